@@ -1,0 +1,139 @@
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform::Files {
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::string> ReadAllText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        Log::Error("could not read file " + path);
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
+    auto text = ReadAllText(path);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+static bool WriteAtomically(const std::string& path, const char* data, size_t size) {
+    fs::path target(path);
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) {
+        Log::Error("could not write file " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == size && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ::chmod(name.data(), 0644);
+    if (!ok || std::rename(name.data(), path.c_str()) != 0) {
+        if (ok) err = errno;
+        ::unlink(name.data());
+        Log::Error("could not write file " + path + ": " + std::strerror(err));
+        return false;
+    }
+    return true;
+}
+
+bool WriteAllText(const std::string& path, std::string_view text) {
+    return WriteAtomically(path, text.data(), text.size());
+}
+
+bool WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return WriteAtomically(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool Delete(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) Log::Error("could not rename " + from + " to " + to + ": " + ec.message());
+    return !ec;
+}
+
+bool CreateFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return !ec && fs::is_directory(path, ec);
+}
+
+std::string Combine(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    return (fs::path(std::string(folder)) / std::string(name)).string();
+}
+
+} // namespace Platform::Files
+
+namespace Platform {
+
+static std::string& DataPathStorage() {
+    static std::string path;
+    return path;
+}
+
+std::string DataFolder::DefaultPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Files::Combine(xdg, "larkmoor");
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return Files::Combine(Files::Combine(home, ".local/share"), "larkmoor");
+    return "larkmoor-data";
+}
+
+const std::string& DataFolder::Path() {
+    auto& p = DataPathStorage();
+    if (p.empty()) SetPath(DefaultPath());
+    return p;
+}
+
+void DataFolder::SetPath(std::string path) {
+    if (!Files::CreateFolder(path)) Log::Error("could not create the data folder " + path);
+    DataPathStorage() = std::move(path);
+}
+
+} // namespace Platform

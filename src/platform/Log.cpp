@@ -1,0 +1,63 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+namespace {
+struct HookEntry {
+    int id;
+    Log::Hook hook;
+};
+std::vector<HookEntry>& Hooks() {
+    static std::vector<HookEntry> hooks;
+    return hooks;
+}
+bool g_echo = true;
+int g_nextHook = 1;
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (g_echo) {
+        const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+        std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+    }
+    // Index loop: a hook may add or remove hooks.
+    auto& hooks = Hooks();
+    for (size_t i = 0; i < hooks.size(); ++i) hooks[i].hook(level, text);
+}
+
+int Log::AddHook(Hook hook) {
+    int id = g_nextHook++;
+    Hooks().push_back({id, std::move(hook)});
+    return id;
+}
+
+void Log::RemoveHook(int id) {
+    auto& hooks = Hooks();
+    std::erase_if(hooks, [id](const HookEntry& e) { return e.id == id; });
+}
+
+void Log::SetEchoToStderr(bool echo) { g_echo = echo; }
+
+LogCapture::LogCapture(bool echo) {
+    m_hook = Log::AddHook([this](LogLevel level, std::string_view text) { m_lines.push_back({level, std::string(text)}); });
+    (void)echo;
+}
+
+LogCapture::~LogCapture() { Log::RemoveHook(m_hook); }
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const auto& l : m_lines)
+        if (l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (const auto& l : m_lines) n += l.level == level;
+    return n;
+}
+
+} // namespace Platform

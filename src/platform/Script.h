@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace Platform {
+
+class SceneObject;
+class UiRect;
+class FieldVisitor;
+
+// A behaviour attached to a scene object. The runtime calls Awake when the script first sits in an
+// active hierarchy, Start before its first Update, Update once per frame while it is enabled and
+// active, and OnDestroy when it or its object is destroyed.
+class Script {
+public:
+    Script() = default;
+    virtual ~Script();
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    SceneObject* Owner() const { return m_owner; }
+    UiRect& Rect() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsAwake() const { return m_awake; }
+    bool IsStarted() const { return m_started; }
+
+    // Editor data: every field the scene files set, listed once.
+    virtual void Fields(FieldVisitor&) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Called once when the script is attached to its object, before fields are read.
+    virtual void OnAttach() {}
+
+    template <class T> T* GetComponent() const;
+
+    // Frame routines owned by this script; they stop when the script is destroyed or its object
+    // is deactivated.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    friend class ObjectLoader;
+    SceneObject* m_owner = nullptr;
+    bool m_enabled = true;
+    bool m_awake = false;
+    bool m_started = false;
+    bool m_destroyed = false;
+};
+
+} // namespace Platform
+
+#include "platform/SceneObject.h"
+
+namespace Platform {
+template <class T> T* Script::GetComponent() const { return m_owner ? m_owner->GetComponent<T>() : nullptr; }
+} // namespace Platform
