@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "platform/Graphics.h"
+#include "platform/Runtime.h"
+#include "platform_support.h"
+
+using namespace Platform;
+using PlatformTest::Calls;
+using PlatformTest::Recorder;
+using Strings = std::vector<std::string>;
+
+namespace {
+struct Lifecycle : ::testing::Test {
+    Runtime rt;
+    void SetUp() override { Calls().clear(); }
+    Recorder& Add(SceneObject* o, const std::string& label, bool updates = false) {
+        auto& r = o->AddComponent<Recorder>();
+        r.m_label = label;
+        r.m_logUpdates = updates;
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(Lifecycle, AwakeAtOnceStartBeforeFirstUpdateDestroyDeferred) {
+    auto* a = SceneObject::Create("A");
+    Recorder& ra = Add(a, "a", true);
+    EXPECT_EQ(Calls(), (Strings{"A.Awake", "A.OnEnable"}));
+    ra.m_label = "a";
+    Calls().clear();
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    EXPECT_EQ(Calls(), (Strings{"a.Start", "a.Update", "a.Update"}));
+
+    Calls().clear();
+    rt.Destroy(a);
+    EXPECT_FALSE(a->IsDestroyed());
+    EXPECT_EQ(rt.FindObject("A"), a);
+    rt.Step(0.1f);
+    EXPECT_EQ(Calls(), (Strings{"a.Update", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(rt.FindObject("A"), nullptr);
+}
+
+TEST_F(Lifecycle, InactiveObjectsWakeWhenActivated) {
+    auto* parent = SceneObject::Create("P");
+    parent->SetActive(false);
+    auto* child = SceneObject::Create("C", parent);
+    Add(child, "c");
+    EXPECT_TRUE(Calls().empty());
+    rt.Step(0.1f);
+    EXPECT_TRUE(Calls().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Calls(), (Strings{"c.Awake", "c.OnEnable"}));
+    rt.Step(0.1f);
+    EXPECT_EQ(Calls().back(), "c.Start");
+    parent->SetActive(false);
+    EXPECT_EQ(Calls().back(), "c.OnDisable");
+}
+
+TEST_F(Lifecycle, ComponentQueriesWalkDepthFirst) {
+    auto* a = SceneObject::Create("A");
+    auto* b = SceneObject::Create("B", a);
+    auto* c = SceneObject::Create("C", a);
+    auto* d = SceneObject::Create("D", b);
+    for (auto* o : {a, b, c, d}) Add(o, o->Name());
+    c->SetActive(false);
+    auto names = [](const std::vector<Recorder*>& v) {
+        Strings s;
+        for (auto* r : v) s.push_back(r->m_label);
+        return s;
+    };
+    EXPECT_EQ(names(a->GetComponentsInChildren<Recorder>()), (Strings{"A", "B", "D"}));
+    EXPECT_EQ(names(a->GetComponentsInChildren<Recorder>(true)), (Strings{"A", "B", "D", "C"}));
+    EXPECT_NE(a->GetComponent<Script>(), nullptr); // the rectangle is a script too
+    EXPECT_EQ(d->GetComponentInParent<Recorder>()->m_label, "D");
+    EXPECT_EQ(a->FindChild("B/D"), d);
+    EXPECT_EQ(a->FindChild("#1"), c);
+    EXPECT_EQ(d->Path(), "A/B/D");
+}
+
+TEST_F(Lifecycle, SiblingOrder) {
+    auto* p = SceneObject::Create("P");
+    auto* x = SceneObject::Create("X", p);
+    auto* y = SceneObject::Create("Y", p);
+    auto* z = SceneObject::Create("Z", p);
+    z->SetAsFirstSibling();
+    EXPECT_EQ(p->Child(0), z);
+    EXPECT_EQ(x->SiblingIndex(), 1);
+    x->SetAsLastSibling();
+    EXPECT_EQ(p->Child(2), x);
+    y->SetSiblingIndex(99);
+    EXPECT_EQ(y->SiblingIndex(), 2);
+    // A parent cannot become its own child's child.
+    x->SetParent(y);
+    y->SetParent(x);
+    EXPECT_EQ(x->Parent(), y);
+    EXPECT_EQ(y->Parent(), p);
+}
+
+TEST_F(Lifecycle, RoutinesWaitForFramesSecondsEndOfFrameAndChildren) {
+    auto* a = SceneObject::Create("A");
+    auto& r = Add(a, "a");
+    Strings steps;
+    auto child = [&]() -> Routine {
+        steps.push_back("child start");
+        co_await NextFrame{};
+        steps.push_back("child end frame " + std::to_string(rt.FrameCount()));
+    };
+    auto routine = [&]() -> Routine {
+        steps.push_back("start frame " + std::to_string(rt.FrameCount()));
+        co_await NextFrame{};
+        steps.push_back("next frame " + std::to_string(rt.FrameCount()));
+        co_await WaitSeconds{0.25f};
+        steps.push_back("after seconds frame " + std::to_string(rt.FrameCount()));
+        co_await child();
+        steps.push_back("after child frame " + std::to_string(rt.FrameCount()));
+        co_await EndOfFrame{};
+        steps.push_back("end of frame " + std::to_string(rt.FrameCount()));
+    };
+    r.StartRoutine(routine());
+    EXPECT_EQ(steps, (Strings{"start frame 0"}));
+    for (int i = 0; i < 8; ++i) rt.Step(0.1f);
+    EXPECT_EQ(steps, (Strings{"start frame 0", "next frame 1", "after seconds frame 4", "child start",
+                              "child end frame 5", "after child frame 5", "end of frame 5"}));
+    EXPECT_EQ(rt.RoutineCount(), 0u);
+}
+
+TEST_F(Lifecycle, RoutinesStopWithTheirObject) {
+    auto* a = SceneObject::Create("A");
+    auto& r = Add(a, "a");
+    int ticks = 0;
+    auto forever = [&]() -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    };
+    r.StartRoutine(forever());
+    rt.Step(0.1f);
+    EXPECT_EQ(ticks, 2);
+    a->SetActive(false);
+    rt.Step(0.1f);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(rt.RoutineCount(), 0u);
+
+    auto* b = SceneObject::Create("B");
+    auto& rb = Add(b, "b");
+    rb.StartRoutine(forever());
+    rt.Destroy(b);
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    EXPECT_EQ(ticks, 4); // started (3), resumed in the frame it was destroyed (4), then gone
+}
+
+TEST_F(Lifecycle, FadeGroupsMultiplyAndBlock) {
+    auto* a = SceneObject::Create("A");
+    auto& ga = a->AddComponent<FadeGroup>();
+    ga.SetAlpha(0.5f);
+    auto* b = SceneObject::Create("B", a);
+    auto& gb = b->AddComponent<FadeGroup>();
+    gb.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(FadeGroup::EffectiveAlpha(b), 0.25f);
+    EXPECT_TRUE(FadeGroup::AllowsRaycasts(b));
+    ga.SetBlocksRaycasts(false);
+    EXPECT_FALSE(FadeGroup::AllowsRaycasts(b));
+}
