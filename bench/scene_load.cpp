@@ -1,0 +1,104 @@
+// Scene loading and instantiation cost per object, and allocations of an idle frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <nlohmann/json.hpp>
+
+#include "platform/Graphics.h"
+#include "platform/ObjectLoader.h"
+#include "platform/Runtime.h"
+
+static std::atomic<long long> g_allocations{0};
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using nlohmann::json;
+
+json Good(int i) {
+    return json{{"name", "Good" + std::to_string(i)},
+                {"rect", {{"m_anchoredPosition", {i % 40 * 30, i / 40 * 30}}, {"m_sizeDelta", {28, 28}}}},
+                {"scripts", json::array({json{{"type", "Image"}, {"m_color", "#80c040"}}})}};
+}
+
+// A scene of n objects: a canvas with shelves of goods, 20 goods a shelf.
+std::string MakeAssets(int n) {
+    auto dir = std::filesystem::temp_directory_path() / ("larkmoor-bench-" + std::to_string(n));
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "resources");
+    json canvas{{"name", "Canvas"}, {"scripts", json::array({json{{"type", "Canvas"}}, json{{"type", "CanvasScaler"}}})}};
+    json shelves = json::array();
+    int made = 1;
+    for (int s = 0; made < n; ++s) {
+        json shelf{{"name", "Shelf" + std::to_string(s)}, {"children", json::array()}};
+        ++made;
+        for (int g = 0; g < 20 && made < n; ++g, ++made) shelf["children"].push_back(Good(g));
+        shelves.push_back(shelf);
+    }
+    canvas["children"] = shelves;
+    std::ofstream(dir / "scenes" / "big.json") << json{{"objects", json::array({canvas})}}.dump();
+    std::ofstream(dir / "scenes" / "build.json") << json{{"scenes", {"big"}}}.dump();
+    json tmpl{{"name", "Rack"}, {"children", json::array()}};
+    for (int i = 0; i < 99; ++i) tmpl["children"].push_back(Good(i));
+    std::ofstream(dir / "resources" / "rack.json") << tmpl.dump();
+    return dir.string();
+}
+
+void BM_LoadScene2000(benchmark::State& state) {
+    std::string assets = MakeAssets(2000);
+    Platform::Runtime rt{Platform::RuntimeOptions{assets}};
+    rt.LoadBuildList();
+    for (auto _ : state) rt.LoadSceneNow("big");
+    state.counters["per_object"] = benchmark::Counter(2000.0,
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadScene2000)->Unit(benchmark::kMillisecond);
+
+void BM_InstantiateTemplate100(benchmark::State& state) {
+    std::string assets = MakeAssets(2000);
+    Platform::Runtime rt{Platform::RuntimeOptions{assets}};
+    Platform::ObjectTemplate* t = rt.GetResources().LoadTemplate("rack");
+    Platform::SceneObject* parent = Platform::SceneObject::Create("Parent");
+    long long n = 0;
+    for (auto _ : state) {
+        Platform::SceneObject* copy = Platform::Instantiate(*t, parent);
+        benchmark::DoNotOptimize(copy);
+        ++n;
+        if (n % 50 == 0) {
+            state.PauseTiming();
+            rt.Destroy(parent);
+            rt.Step(0);
+            parent = Platform::SceneObject::Create("Parent");
+            state.ResumeTiming();
+        }
+    }
+    state.counters["per_object"] = benchmark::Counter(100.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_InstantiateTemplate100)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrame2000(benchmark::State& state) {
+    std::string assets = MakeAssets(2000);
+    Platform::Runtime rt{Platform::RuntimeOptions{assets}};
+    rt.LoadBuildList();
+    rt.LoadSceneNow("big");
+    rt.Run(3);
+    long long before = g_allocations.load();
+    for (auto _ : state) rt.Step(1 / 60.f);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleFrame2000)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();
