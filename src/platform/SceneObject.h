@@ -134,3 +134,4 @@ private:
 } // namespace Platform
 
 #include "platform/Script.h"
+#include "platform/UiRect.h"
