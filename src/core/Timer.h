@@ -12,11 +12,14 @@ struct TimerData {
     TimerData(float max, float multiplier) : Max(max), Multiplier(multiplier) {}
 };
 
-// A frame-driven stopwatch: its user advances it with the frame time.
+// A frame-driven stopwatch: its user advances it with the frame time; it owns no clock and
+// keeps counting past Max.
 class Timer {
 public:
     explicit Timer(float max) : m_data(max) {}
     explicit Timer(int max) : m_data(static_cast<float>(max)) {}
+    // So that a double span is not ambiguous between the two above.
+    explicit Timer(double max) : m_data(static_cast<float>(max)) {}
     explicit Timer(const TimerData& data) : m_data(data) {}
 
     // True while the timer is still running (Cur <= Max).
@@ -29,7 +32,9 @@ public:
     void AddTime(float time);
     float GetCurrentTime() const { return m_data.Cur; }
     float GetDeltaTime() const { return m_data.Max - m_data.Cur; }
-    float GetPercentage() const { return m_data.Cur / m_data.Max; }
+    // Cur / Max, not clamped (above 1 once overrun). A span of zero or less has nothing left to
+    // measure and reads 1, instead of dividing by zero.
+    float GetPercentage() const { return m_data.Max > 0 ? m_data.Cur / m_data.Max : 1.0f; }
 
     TimerData& Data() { return m_data; }
     const TimerData& Data() const { return m_data; }

@@ -1,10 +1,12 @@
 #pragma once
 #include <string_view>
 
+#include "util/ComparisonType.h"
+
 namespace Talvero {
 
-// The framework's string equality: same length and equal ignoring letter case (ASCII).
 struct StringExt {
+    // The framework's string equality: same length and equal ignoring letter case (ASCII).
     static bool IsEqual(std::string_view lhs, std::string_view rhs) {
         if (lhs.size() != rhs.size()) return false;
         for (size_t i = 0; i < lhs.size(); ++i) {
@@ -14,6 +16,24 @@ struct StringExt {
             if (a != b) return false;
         }
         return true;
+    }
+
+    // lhs is the value, rhs the pattern. Match and NotEqual use IsEqual; Contain, StartsWith and
+    // EndsWith compare exact characters. Unknown comparison values never match.
+    static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {
+        switch (type) {
+        case ComparisonType::Match:
+            return IsEqual(lhs, rhs);
+        case ComparisonType::Contain:
+            return lhs.find(rhs) != std::string_view::npos;
+        case ComparisonType::StartsWith:
+            return lhs.starts_with(rhs);
+        case ComparisonType::EndsWith:
+            return lhs.ends_with(rhs);
+        case ComparisonType::NotEqual:
+            return !IsEqual(lhs, rhs);
+        }
+        return false;
     }
 };
 
