@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GamePersisters.h"
+#include "core/JsonDataSerializer.h"
+#include "core/TalEngine.h"
+#include "core_support.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+using namespace Talvero;
+using CoreTest::Calls;
+using CoreTest::ProgressData;
+using CoreTest::ProgressPersister;
+using CoreTest::SettingsPersister;
+
+namespace {
+
+const char* kDefaultProgress =
+    R"({"m_progress":1,"m_name":"new player","m_items":[],"m_nested":{"m_level":0},"m_flag":false,"m_volume":1.0})";
+const char* kDefaultSettings = R"({"m_musicVolume":0.8,"m_levels":[]})";
+
+struct PersisterFixture : ::testing::Test {
+    CoreTest::TempFolder data{"persist"};
+    void SetUp() override {
+        Platform::DataFolder::SetPath(data.path.string());
+        Calls().clear();
+    }
+    // One run of the app: a runtime that loads the scene with the persisters system.
+    struct Run {
+        Platform::Runtime rt{Platform::RuntimeOptions{CoreTest::FixtureAssets(), {1280, 720}}};
+        Platform::LogCapture log;
+        Run() { rt.LoadSceneNow("persist"); }
+        GamePersisters* Persisters() { return TalEngine::Instance()->GetSystem<GamePersisters>(); }
+        ProgressPersister* Progress() { return Persisters()->GetPersister<ProgressPersister>(); }
+    };
+};
+
+} // namespace
+
+TEST_F(PersisterFixture, FirstRunOnEmptyFolderWritesEveryFileWithItsDefaults) {
+    Run run;
+    GamePersisters* gp = run.Persisters();
+    ASSERT_NE(gp, nullptr);
+    // Both persisters, the one on the inactive child included, in hierarchy order; every Init
+    // before any StartPersister.
+    ASSERT_EQ(gp->Persisters().size(), 2u);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Progress.Init", "Settings.Init", "Progress.StartPersister",
+                                                 "Settings.StartPersister"}));
+    EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt")), kDefaultProgress);
+    EXPECT_EQ(CoreTest::ReadText(data.File("settings.txt")), kDefaultSettings);
+    int created = 0;
+    for (const auto& l : run.log.Lines())
+        created += l.level == Platform::LogLevel::Info && l.text == "ptd data doesnt exist, create new";
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(ProgressPersister::GetPath(), data.File("progress.txt"));
+    EXPECT_EQ(run.Progress()->Data()->m_name, "new player");
+}
+
+TEST_F(PersisterFixture, SavedChangesAreReadBackOnTheNextRun) {
+    {
+        Run run;
+        ProgressData* d = run.Progress()->Data();
+        d->m_progress = 12;
+        d->m_items = {"apple", "milk"};
+        d->m_nested.m_level = 3;
+        d->m_flag = true;
+        d->m_volume = 0.25f;
+        run.Persisters()->SaveAll();
+    }
+    Calls().clear();
+    Run again;
+    EXPECT_FALSE(again.log.Contains("doesnt exist"));
+    const ProgressData* d = again.Progress()->Data();
+    EXPECT_EQ(d->m_progress, 12);
+    EXPECT_EQ(d->m_name, "new player");
+    EXPECT_EQ(d->m_items, (std::vector<std::string>{"apple", "milk"}));
+    EXPECT_EQ(d->m_nested.m_level, 3);
+    EXPECT_TRUE(d->m_flag);
+    EXPECT_FLOAT_EQ(d->m_volume, 0.25f);
+}
+
+TEST_F(PersisterFixture, SavingTwiceLeavesTheSameFileAsSavingOnce) {
+    Run run;
+    run.Progress()->Data()->m_progress = 5;
+    run.Persisters()->SaveAll();
+    std::string once = CoreTest::ReadText(data.File("progress.txt"));
+    run.Persisters()->SaveAll();
+    EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt")), once);
+    EXPECT_NE(once.find("\"m_progress\":5"), std::string::npos);
+    // No temporary files are left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(data.path)) ++files;
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(PersisterFixture, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
+    const std::string bad[] = {"{\"m_progress\": 4", "", "[1, 2, 3]", "\"just text\"", "garbage"};
+    for (const auto& content : bad) {
+        std::filesystem::remove_all(data.path);
+        std::filesystem::create_directories(data.path);
+        CoreTest::WriteText(data.File("progress.txt"), content);
+        Run run;
+        EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt.corrupt")), content) << content;
+        EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt")), kDefaultProgress) << content;
+        EXPECT_EQ(run.Progress()->Data()->m_progress, 1);
+        bool warned = false;
+        for (const auto& l : run.log.Lines())
+            warned = warned || (l.level == Platform::LogLevel::Warning &&
+                                l.text.find(data.File("progress.txt.corrupt")) != std::string::npos);
+        EXPECT_TRUE(warned) << content;
+    }
+}
+
+TEST_F(PersisterFixture, ASecondCorruptFileDoesNotReplaceTheFirstOne) {
+    CoreTest::WriteText(data.File("progress.txt"), "first bad");
+    { Run run; }
+    CoreTest::WriteText(data.File("progress.txt"), "second bad");
+    { Run run; }
+    EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt.corrupt")), "first bad");
+    EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt.corrupt2")), "second bad");
+    EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt")), kDefaultProgress);
+}
+
+TEST_F(PersisterFixture, MembersMissingFromAFileKeepTheirDefaults) {
+    CoreTest::WriteText(data.File("progress.txt"), R"({"m_progress":9,"m_unknown":true})");
+    Run run;
+    const ProgressData* d = run.Progress()->Data();
+    EXPECT_EQ(d->m_progress, 9);
+    EXPECT_EQ(d->m_name, "");
+    EXPECT_FLOAT_EQ(d->m_volume, 1);
+    EXPECT_FALSE(std::filesystem::exists(data.File("progress.txt.corrupt")));
+}
+
+TEST_F(PersisterFixture, LookupOfAnAbsentPersisterIsEmpty) {
+    Run run;
+    struct Absent : IPersister<int> {};
+    EXPECT_EQ(run.Persisters()->GetPersister<Absent>(), nullptr);
+    EXPECT_NE(run.Persisters()->GetPersister<SettingsPersister>(), nullptr);
+    EXPECT_NE(run.Persisters()->GetPersister<IPersister<CoreTest::SettingsData>>(), nullptr);
+}
+
+TEST_F(PersisterFixture, SerializerLoadsNothingWithoutAFileAndDeletesQuietly) {
+    JsonDataSerializer s;
+    const std::string path = data.File("none.txt");
+    EXPECT_FALSE(s.Exists(path));
+    EXPECT_EQ(s.Load<ProgressData>(path), nullptr);
+    s.Delete(path);
+    ProgressData d;
+    d.m_items = {"a"};
+    ASSERT_TRUE(s.Save(d, path));
+    EXPECT_TRUE(s.Exists(path));
+    auto back = s.Load<ProgressData>(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_items, d.m_items);
+    s.Delete(path);
+    EXPECT_FALSE(s.Exists(path));
+}
