@@ -31,7 +31,19 @@ void BgmManager::OnChangeScene(int level) {
     m_bgmIndex = level;
     m_bgmCount = 0;
     const auto& tracks = m_bgms[level].m_bgmLevels;
-    if (!tracks.empty()) Play(tracks[0]);
+    if (!tracks.empty()) {
+        Play(tracks[0]);
+        return;
+    }
+    // A level without music: the previous level's music ends as it would on any change.
+    m_hasPending = false;
+    if (!m_sourceSound) return;
+    if (m_sourceSound->IsPlaying() && m_sourceSound->Volume() > 0) {
+        CSound* ch = m_sourceSound;
+        ch->StopFadeSound(kFadeSpeed, [ch] { ch->ResetSound(); });
+    } else {
+        m_sourceSound->ResetSound();
+    }
 }
 
 void BgmManager::Play(const BgmLevelData& bgmData) {

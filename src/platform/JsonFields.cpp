@@ -201,8 +201,14 @@ bool JsonFieldReader::BeginRecord(std::string_view name) {
 }
 
 void JsonFieldReader::EndRecord() {
-    ReportUnknown(m_stack.back());
+    Frame done = std::move(m_stack.back());
     m_stack.pop_back();
+    // A record that is a list element shares its node with the element's frame: report it once, there.
+    if (!m_stack.empty() && m_stack.back().node == done.node) {
+        for (auto& s : done.seen) m_stack.back().seen.push_back(std::move(s));
+        return;
+    }
+    ReportUnknown(done);
 }
 
 bool JsonFieldReader::BeginList(std::string_view name, size_t& count) {
