@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
+#include "util/ImageExtensions.h"
+#include "util/TextExt.h"
 
 namespace Talvero {
 
@@ -48,18 +50,6 @@ void Set(std::vector<float>& out, Color c) {
 }
 
 float At(const std::vector<float>& v, size_t i, float fallback) { return i < v.size() ? v[i] : fallback; }
-
-// As many channels as given, in the order r, g, b, a; the rest stay.
-Color WithChannels(Color c, const std::vector<float>& v) {
-    float* ch[4] = {&c.r, &c.g, &c.b, &c.a};
-    for (size_t i = 0; i < v.size() && i < 4; ++i) *ch[i] = v[i];
-    return c;
-}
-
-Color WithAlpha(Color c, const std::vector<float>& v) {
-    c.a = At(v, 0, c.a);
-    return c;
-}
 
 // World rotation about the screen axis in whole degrees within [0, 360), halves to even.
 float ReadWorldRotation(const Platform::UiRect& rt) {
@@ -143,7 +133,7 @@ TweenFadeData& TargetImage::GetTargetData(TweenFadeData& data) {
     return data;
 }
 void TargetImage::SetTargetData(const TweenFadeData& data) {
-    if (m_image) m_image->SetColor(WithAlpha(m_image->GetColor(), data.TargetData));
+    if (m_image && !data.TargetData.empty()) ImageExtensions::SetAlpha(*m_image, data.TargetData[0]);
 }
 
 TweenColorData& TargetImage::GetTargetData(TweenColorData& data) {
@@ -151,7 +141,7 @@ TweenColorData& TargetImage::GetTargetData(TweenColorData& data) {
     return data;
 }
 void TargetImage::SetTargetData(const TweenColorData& data) {
-    if (m_image) m_image->SetColor(WithChannels(m_image->GetColor(), data.TargetData));
+    if (m_image) ImageExtensions::SetColor(*m_image, data.TargetData);
 }
 
 // --- UI rectangle
@@ -218,7 +208,7 @@ TweenFadeData& TargetText::GetTargetData(TweenFadeData& data) {
     return data;
 }
 void TargetText::SetTargetData(const TweenFadeData& data) {
-    if (m_text) m_text->SetColor(WithAlpha(m_text->GetColor(), data.TargetData));
+    if (m_text && !data.TargetData.empty()) TextExt::SetAlpha(*m_text, data.TargetData[0]);
 }
 
 TweenColorData& TargetText::GetTargetData(TweenColorData& data) {
@@ -226,7 +216,7 @@ TweenColorData& TargetText::GetTargetData(TweenColorData& data) {
     return data;
 }
 void TargetText::SetTargetData(const TweenColorData& data) {
-    if (m_text) m_text->SetColor(WithChannels(m_text->GetColor(), data.TargetData));
+    if (m_text) TextExt::SetColor(*m_text, data.TargetData);
 }
 
 TweenNumberData& TargetText::GetTargetData(TweenNumberData& data) { return data; }

@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "tween/TweenLerper.h"
+#include "tween/TweenTargets.h"
+
+namespace Platform {
+class SceneObject;
+}
+
+namespace Talvero {
+
+// One property tween: its target, the value holder they share, and the segments while playing.
+// The owner calls UpdateTween once per frame.
+template <class T> class CTween {
+public:
+    // The target of the given type on go, from a new target factory.
+    CTween(TargetType type, Platform::SceneObject* go, std::string id)
+        : m_ownedTarget(TweenTargetFactory<T>().Create(type, go)), m_target(m_ownedTarget.get()), m_id(std::move(id)) {}
+    // A target the caller keeps alive for the tween's life.
+    CTween(ITweenTarget<T>* target, std::string id) : m_target(target), m_id(std::move(id)) {}
+    // These start playing at once.
+    CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData, LoopData loopData) : m_target(target) {
+        Play(std::move(lerpData), loopData);
+    }
+    CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData)
+        : CTween(target, std::move(lerpData), LoopData()) {}
+    CTween(ITweenTarget<T>* target, TweenLerpData lerpData) : CTween(target, Single(std::move(lerpData)), LoopData()) {}
+
+    // The lerper points at the holder inside this object.
+    CTween(const CTween&) = delete;
+    CTween& operator=(const CTween&) = delete;
+
+    const std::string& Id() const { return m_id; }
+    bool HasTarget() const { return m_target != nullptr; }
+
+    // The property's current value.
+    const std::vector<float>& Values() {
+        if (m_target) m_target->GetTargetData(m_values);
+        return m_values.TargetData;
+    }
+    // Changes the property at once.
+    void SetValues(const std::vector<float>& values) {
+        m_values.TargetData = values;
+        SetValues();
+    }
+    // Writes the holder's values to the property.
+    void SetValues() {
+        if (m_target) m_target->SetTargetData(m_values);
+    }
+
+    bool IsPlaying() const { return m_lerper.has_value(); }
+    bool IsPaused() const { return m_isPaused; }
+    int CurrentIndex() const { return m_values.CurIdx; }
+
+    // Restarts from scratch when already playing.
+    void Play(std::vector<TweenLerpData> lerpData, LoopData loopData) {
+        if (IsPlaying()) Stop();
+        if (lerpData.empty()) {
+            Platform::Log::Warning("Tween '" + m_id + "' has no segments to play");
+            return;
+        }
+        m_lerper.emplace(m_values, std::move(lerpData), loopData);
+    }
+    void Play(TweenLerpData lerpData, LoopData loopData) { Play(Single(std::move(lerpData)), loopData); }
+
+    void Pause() { m_isPaused = true; }
+    void Resume() { m_isPaused = false; }
+    // The property keeps the last value it received.
+    void Stop() { m_lerper.reset(); }
+    void FastForward() {
+        if (!m_lerper) return;
+        m_lerper->FastForward();
+        SetValues();
+        Stop();
+    }
+
+    // True while the tween still runs; a paused tween counts as running.
+    bool UpdateTween(float dt) {
+        if (m_isPaused) return true;
+        if (!m_lerper) return false;
+        if (m_lerper->Lerping(dt)) {
+            SetValues();
+            return true;
+        }
+        // Ends on the end of the segment the lerper stopped on.
+        m_lerper->SetDone();
+        SetValues();
+        m_lerper.reset();
+        return false;
+    }
+
+private:
+    static std::vector<TweenLerpData> Single(TweenLerpData d) {
+        std::vector<TweenLerpData> v;
+        v.push_back(std::move(d));
+        return v;
+    }
+
+    std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
+    ITweenTarget<T>* m_target = nullptr;
+    T m_values;
+    std::optional<TweenLerper> m_lerper;
+    bool m_isPaused = false;
+    std::string m_id;
+};
+
+} // namespace Talvero

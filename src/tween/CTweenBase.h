@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "tween/CTween.h"
+#include "tween/ITween.h"
+
+namespace Talvero {
+
+// A named tween of one value kind that a chainer can play; the typed tweens build its segments.
+template <class T> class CTweenBase : public ITween {
+public:
+    CTweenBase(std::string id, TargetType type, Platform::SceneObject* go) : CTweenBase(std::move(id), type, go, LoopData()) {}
+    CTweenBase(std::string id, TargetType type, Platform::SceneObject* go, LoopData loop)
+        : m_tween(type, go, std::move(id)), m_loop(loop) {}
+
+    const std::string& TweenId() const override { return m_tween.Id(); }
+    bool IsPlaying() const override { return m_tween.IsPlaying(); }
+    void Setup() override {}
+    void Stop() override { m_tween.Stop(); }
+    void FastForward() override { m_tween.FastForward(); }
+    // The callback runs on every call that finds the tween finished, also after the first.
+    bool UpdateTween(float dt) override {
+        if (m_tween.UpdateTween(dt)) return true;
+        if (m_callback) m_callback();
+        return false;
+    }
+    void Play() override {}
+
+    CTweenBase& SetLoop(LoopData data) {
+        m_loop = data;
+        return *this;
+    }
+    CTweenBase& SetLoop(int count, Loop loop) { return SetLoop(LoopData(count, loop)); }
+    CTweenBase& SetCompleteCallback(OnCompleteCallback callback) {
+        m_callback = std::move(callback);
+        return *this;
+    }
+    CTweenBase& Start() {
+        Play();
+        return *this;
+    }
+
+    CTween<T>& Tween() { return m_tween; }
+    const LoopData& GetLoop() const { return m_loop; }
+
+protected:
+    CTween<T> m_tween;
+    LoopData m_loop;
+    OnCompleteCallback m_callback;
+};
+
+} // namespace Talvero

@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "core/Timer.h"
+#include "platform/Math.h"
+#include "tween/TweenData.h"
+
+namespace Talvero {
+
+// One timed segment from start to end values: a delay, then the eased interpolation.
+class TweenLerpData {
+public:
+    TweenLerpData(std::vector<float> start, std::vector<float> end, const TweenData& tweenData);
+    TweenLerpData(std::vector<float> start, std::vector<float> end, const TimeData& timeData);
+    TweenLerpData(std::vector<float> start, std::vector<float> end, float duration, float delay = 0);
+    TweenLerpData(float start, float end, const TweenData& tweenData);
+    TweenLerpData(float start, float end, const TimeData& timeData);
+    TweenLerpData(float start, float end, float duration, float delay = 0);
+    TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, const TweenData& tweenData);
+    TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, const TimeData& timeData);
+    TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, float duration, float delay = 0);
+
+    // Back to the start values, with a new delay drawn.
+    void Replay();
+    // True while the segment still runs (delaying or interpolating).
+    bool Lerping(float dt);
+    // Finished: the values become the end values.
+    void Done();
+    // Exchanges start and end (a yoyo playing backwards).
+    void Swap();
+
+    const std::vector<float>& Values() const { return m_values; }
+    const std::vector<float>& StartValues() const { return m_start; }
+    const std::vector<float>& EndValues() const { return m_end; }
+    const TweenData& GetTweenData() const { return m_tweenData; }
+    bool IsDelaying() const { return m_delayTimer.has_value(); }
+
+private:
+    void Interpolate(float p);
+
+    std::vector<float> m_start;
+    std::vector<float> m_end;
+    TweenData m_tweenData;
+    std::optional<Timer> m_lerpTimer;
+    std::optional<Timer> m_delayTimer;
+    std::vector<float> m_values;
+};
+
+} // namespace Talvero

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "tween/TweenData.h"
+#include "tween/TweenLerpData.h"
+#include "tween/TweenTargetData.h"
+
+namespace Talvero {
+
+// Plays segments in order into a value holder, looping by restart or yoyo.
+class TweenLerper {
+public:
+    TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
+
+    // True while something still runs (this segment, a next one, or another repetition).
+    bool Lerping(float dt);
+    // The current segment ends: the holder gets its end values.
+    void SetDone();
+    // Moves to the next segment or repetition; false when everything has been played.
+    bool ShouldLoop();
+    // Jumps to the end of the last segment.
+    void FastForward();
+
+    int CurrentLoop() const { return m_curLoop; }
+    const std::vector<TweenLerpData>& Nodes() const { return m_nodes; }
+
+private:
+    void Replay();
+
+    ITweenTargetData* m_target;
+    std::vector<TweenLerpData> m_nodes;
+    LoopData m_loopData;
+    int m_curLoop = 0;
+    // +1 playing forward, -1 playing backward in a yoyo.
+    int m_delta = 1;
+};
+
+} // namespace Talvero
