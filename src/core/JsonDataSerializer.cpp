@@ -6,7 +6,9 @@
 
 namespace Talvero {
 
-bool JsonDataSerializer::Exists(const std::string& path) const { return Platform::Files::Exists(path); }
+bool JsonDataSerializer::Exists(const std::string& path) const {
+    return Platform::Files::Exists(path);
+}
 
 void JsonDataSerializer::Delete(const std::string& path) {
     if (Platform::Files::Exists(path)) Platform::Files::Delete(path);
@@ -26,7 +28,8 @@ bool JsonDataSerializer::LoadRecord(RecordRef record, const std::string& path) {
 
 std::string JsonDataSerializer::CorruptPath(const std::string& path) {
     std::string target = path + ".corrupt";
-    for (int n = 2; Platform::Files::Exists(target) && n < 10000; ++n) target = path + ".corrupt" + std::to_string(n);
+    for (int n = 2; Platform::Files::Exists(target) && n < 10000; ++n)
+        target = path + ".corrupt" + std::to_string(n);
     return target;
 }
 

@@ -12,7 +12,9 @@ namespace Talvero {
 
 PLATFORM_REGISTER_SCRIPT(SceneStarter);
 
-void SceneStarter::Fields(Platform::FieldVisitor& v) { v.Field("m_sceneControllerObjs", m_sceneControllerObjs); }
+void SceneStarter::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_sceneControllerObjs", m_sceneControllerObjs);
+}
 
 void SceneStarter::Start() {
     m_engine = TalEngine::Instance();

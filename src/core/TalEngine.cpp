@@ -15,7 +15,9 @@ PLATFORM_REGISTER_SCRIPT(TalEngine);
 
 TalEngine* TalEngine::s_instance = nullptr;
 
-void TalEngine::Fields(Platform::FieldVisitor& v) { v.Field("m_systemTemplates", m_systemTemplates); }
+void TalEngine::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_systemTemplates", m_systemTemplates);
+}
 
 void TalEngine::Awake() {
     if (s_instance) {
@@ -27,8 +29,8 @@ void TalEngine::Awake() {
     s_instance = this;
     m_runtime = &Platform::Runtime::Current();
     CreateSystems();
-    m_sceneListener =
-        m_runtime->AddSceneLoadedListener([this](const Platform::SceneInfo& scene) { OnSceneLoaded(scene.buildIndex); });
+    m_sceneListener = m_runtime->AddSceneLoadedListener(
+        [this](const Platform::SceneInfo& scene) { OnSceneLoaded(scene.buildIndex); });
     // Moving the engine object out of the scene while the scene is still waking its objects would
     // make the platform skip the next top object, so it is kept once the scene is set up: at the
     // scene-loaded notice of its own scene, or at its first frame when it was made outside a load.
@@ -77,7 +79,8 @@ void TalEngine::OnSceneLoaded(int buildIndex) {
 void TalEngine::OnDestroy() {
     if (m_isDuplicate || s_instance != this) return;
     // Only happens when the runtime itself goes away (end of the run, or a test).
-    if (m_runtime && Platform::Runtime::CurrentOrNull() == m_runtime) m_runtime->RemoveSceneLoadedListener(m_sceneListener);
+    if (m_runtime && Platform::Runtime::CurrentOrNull() == m_runtime)
+        m_runtime->RemoveSceneLoadedListener(m_sceneListener);
     m_systems.clear();
     s_instance = nullptr;
 }

@@ -16,7 +16,9 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct SeedState {
     bool checkedEnv = false;
@@ -80,7 +82,9 @@ std::uint64_t Random::NextU64() {
     return result;
 }
 
-double Random::NextDouble() { return static_cast<double>(NextU64() >> 11) * 0x1.0p-53; }
+double Random::NextDouble() {
+    return static_cast<double>(NextU64() >> 11) * 0x1.0p-53;
+}
 
 int Random::Next(int min, int max) {
     if (max <= min) return min;

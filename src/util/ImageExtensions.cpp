@@ -5,7 +5,9 @@
 
 namespace Talvero {
 
-void ImageExtensions::SetPos(Platform::Image& img, Platform::Vec2 pos) { UiRectExtensions::SetPos(img.Rect(), pos); }
+void ImageExtensions::SetPos(Platform::Image& img, Platform::Vec2 pos) {
+    UiRectExtensions::SetPos(img.Rect(), pos);
+}
 
 void ImageExtensions::SetAlpha(Platform::Image& img, float alpha) {
     Platform::Color c = img.GetColor();
@@ -13,7 +15,9 @@ void ImageExtensions::SetAlpha(Platform::Image& img, float alpha) {
     img.SetColor(c);
 }
 
-void ImageExtensions::SetColor(Platform::Image& img, float r, float g, float b, float a) { img.SetColor({r, g, b, a}); }
+void ImageExtensions::SetColor(Platform::Image& img, float r, float g, float b, float a) {
+    img.SetColor({r, g, b, a});
+}
 
 void ImageExtensions::SetColor(Platform::Image& img, std::span<const float> rgba) {
     img.SetColor(ColorExt::Overwrite(img.GetColor(), rgba));

@@ -4,7 +4,9 @@
 namespace Talvero {
 
 struct MathExtensions {
-    static int Clamp(int val, int lower, int upper) { return val < lower ? lower : (val > upper ? upper : val); }
+    static int Clamp(int val, int lower, int upper) {
+        return val < lower ? lower : (val > upper ? upper : val);
+    }
     static float Clamp(float val, float lower, float upper) {
         return val < lower ? lower : (val > upper ? upper : val);
     }

@@ -12,10 +12,14 @@ using Platform::Vec2;
 
 namespace {
 // Rounds half to even, as the default floating-point rounding mode does.
-double RoundEven(double v) { return std::nearbyint(v); }
+double RoundEven(double v) {
+    return std::nearbyint(v);
+}
 } // namespace
 
-void UiRectExtensions::SetPos(Platform::UiRect& rt, std::span<const float> pos) { SetPos(rt, FloatExt::ToVector2(pos)); }
+void UiRectExtensions::SetPos(Platform::UiRect& rt, std::span<const float> pos) {
+    SetPos(rt, FloatExt::ToVector2(pos));
+}
 
 void UiRectExtensions::SetScale(Platform::UiRect& rt, std::span<const float> scale) {
     SetScale(rt, FloatExt::ToVector2(scale));

@@ -18,7 +18,9 @@ struct UiRectExtensions {
     static void SetPos(Platform::UiRect& rt, std::span<const float> pos);
     static void SetX(Platform::UiRect& rt, float x) { rt.SetAnchoredPosition({x, rt.AnchoredPosition().y}); }
     static void SetY(Platform::UiRect& rt, float y) { rt.SetAnchoredPosition({rt.AnchoredPosition().x, y}); }
-    static void AddPos(Platform::UiRect& rt, Platform::Vec2 offset) { rt.SetAnchoredPosition(rt.AnchoredPosition() + offset); }
+    static void AddPos(Platform::UiRect& rt, Platform::Vec2 offset) {
+        rt.SetAnchoredPosition(rt.AnchoredPosition() + offset);
+    }
     static void AddPosX(Platform::UiRect& rt, float delta) { SetX(rt, X(rt) + delta); }
 
     static float Width(const Platform::UiRect& rt) { return rt.Size().x; }
@@ -37,7 +39,9 @@ struct UiRectExtensions {
 
     static Platform::Vec2 Scale(const Platform::UiRect& rt) { return rt.LocalScale().XY(); }
     // The local scale becomes (x, y, 0).
-    static void SetScale(Platform::UiRect& rt, Platform::Vec2 scale) { rt.SetLocalScale({scale.x, scale.y, 0}); }
+    static void SetScale(Platform::UiRect& rt, Platform::Vec2 scale) {
+        rt.SetLocalScale({scale.x, scale.y, 0});
+    }
     static void SetScale(Platform::UiRect& rt, std::span<const float> scale);
     // The z Euler angle in degrees ([0, 360)), rounded to a whole number, halves to even.
     static float Rotation(const Platform::UiRect& rt);
@@ -62,7 +66,9 @@ struct UiRectExtensions {
     static bool IsOutOfWidth(const Platform::UiRect& rt);
     // A screen delta in UI units.
     static Platform::Vec2 GetScaledPos(const Platform::UiRect& rt, Platform::Vec2 screenDelta);
-    static void SetScaledPos(Platform::UiRect& rt, Platform::Vec2 screenDelta) { AddPos(rt, GetScaledPos(rt, screenDelta)); }
+    static void SetScaledPos(Platform::UiRect& rt, Platform::Vec2 screenDelta) {
+        AddPos(rt, GetScaledPos(rt, screenDelta));
+    }
 
 private:
     static const Platform::UiRect& RootOf(const Platform::UiRect& rt);

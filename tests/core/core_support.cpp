@@ -29,25 +29,35 @@ void RecSystem::StartSystem(Talvero::TalEngine& engine) {
     Calls().push_back(m_label + ".Start");
 }
 
-void RecSystem::UpdateSystem(float) { Calls().push_back(m_label + ".Update"); }
+void RecSystem::UpdateSystem(float) {
+    Calls().push_back(m_label + ".Update");
+}
 
-void RecSystem::OnChangeScene(int index) { Calls().push_back(m_label + ".OnChangeScene(" + std::to_string(index) + ")"); }
+void RecSystem::OnChangeScene(int index) {
+    Calls().push_back(m_label + ".OnChangeScene(" + std::to_string(index) + ")");
+}
 
 void RecController::InitSceneController(Talvero::ISceneStarter& starter) {
     m_engineAtInit = starter.Engine();
     Calls().push_back(m_label + ".Init");
 }
 
-void RecController::StartSceneController(Talvero::ISceneStarter&) { Calls().push_back(m_label + ".Start"); }
+void RecController::StartSceneController(Talvero::ISceneStarter&) {
+    Calls().push_back(m_label + ".Start");
+}
 
-void RecController::UpdateSceneController(float) { Calls().push_back(m_label + ".Update"); }
+void RecController::UpdateSceneController(float) {
+    Calls().push_back(m_label + ".Update");
+}
 
 void ProgressPersister::Init(Talvero::IDataSerializer& s) {
     Calls().push_back("Progress.Init");
     CPersister::Init(s);
 }
 
-void ProgressPersister::StartPersister(Talvero::GamePersisters&) { Calls().push_back("Progress.StartPersister"); }
+void ProgressPersister::StartPersister(Talvero::GamePersisters&) {
+    Calls().push_back("Progress.StartPersister");
+}
 
 std::unique_ptr<ProgressData> ProgressPersister::CreateDefault() const {
     auto d = std::make_unique<ProgressData>();
@@ -61,7 +71,9 @@ void SettingsPersister::Init(Talvero::IDataSerializer& s) {
     CPersister::Init(s);
 }
 
-void SettingsPersister::StartPersister(Talvero::GamePersisters&) { Calls().push_back("Settings.StartPersister"); }
+void SettingsPersister::StartPersister(Talvero::GamePersisters&) {
+    Calls().push_back("Settings.StartPersister");
+}
 
 TempFolder::TempFolder(const std::string& tag) {
     std::random_device rd;
@@ -87,6 +99,8 @@ void WriteText(const std::string& file, const std::string& text) {
     out << text;
 }
 
-std::string FixtureAssets() { return std::string(LARKMOOR_FIXTURES) + "/core"; }
+std::string FixtureAssets() {
+    return std::string(LARKMOOR_FIXTURES) + "/core";
+}
 
 } // namespace CoreTest

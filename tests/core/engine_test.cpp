@@ -15,7 +15,8 @@ using Strings = std::vector<std::string>;
 namespace {
 
 nlohmann::json SystemTemplate(const std::string& type, const std::string& label) {
-    return {{"name", "System" + label}, {"scripts", nlohmann::json::array({{{"type", type}, {"m_label", label}}})}};
+    return {{"name", "System" + label},
+            {"scripts", nlohmann::json::array({{{"type", type}, {"m_label", label}}})}};
 }
 
 struct EngineFixture : ::testing::Test {
@@ -46,14 +47,14 @@ struct EngineFixture : ::testing::Test {
 TEST_F(EngineFixture, SystemsInitStartUpdateAndHearSceneLoadsInListOrder) {
     ASSERT_TRUE(rt.LoadSceneNow("first"));
     // Created, initialised one by one, started, then the first scene's own load notice.
-    EXPECT_EQ(Take(), (Strings{"A.Init", "B.Init", "C.Init", "A.Start", "B.Start", "C.Start", "A.OnChangeScene(0)",
-                               "B.OnChangeScene(0)", "C.OnChangeScene(0)"}));
+    EXPECT_EQ(Take(), (Strings{"A.Init", "B.Init", "C.Init", "A.Start", "B.Start", "C.Start",
+                               "A.OnChangeScene(0)", "B.OnChangeScene(0)", "C.OnChangeScene(0)"}));
 
     // First frame: the scene's controllers start (the object listed twice once, the plain object
     // skipped), then systems update before the scene's controllers.
     rt.Step(0.1f);
-    EXPECT_EQ(Take(), (Strings{"One.Init", "Two.Init", "One.Start", "Two.Start", "A.Update", "B.Update", "C.Update",
-                               "One.Update", "Two.Update"}));
+    EXPECT_EQ(Take(), (Strings{"One.Init", "Two.Init", "One.Start", "Two.Start", "A.Update", "B.Update",
+                               "C.Update", "One.Update", "Two.Update"}));
     EXPECT_TRUE(log.Contains("scene controller objects Plain (SceneObject) is not a scene controller"));
 
     rt.Step(0.1f);
@@ -66,7 +67,8 @@ TEST_F(EngineFixture, SystemsInitStartUpdateAndHearSceneLoadsInListOrder) {
     EXPECT_EQ(tail, (Strings{"A.OnChangeScene(1)", "B.OnChangeScene(1)", "C.OnChangeScene(1)"}));
 
     rt.Step(0.1f);
-    EXPECT_EQ(Take(), (Strings{"Three.Init", "Three.Start", "A.Update", "B.Update", "C.Update", "Three.Update"}));
+    EXPECT_EQ(Take(),
+              (Strings{"Three.Init", "Three.Start", "A.Update", "B.Update", "C.Update", "Three.Update"}));
 }
 
 TEST_F(EngineFixture, SystemsLiveUnderTheEngineAndEachSeesOnlyEarlierOnesWhileInitialising) {

@@ -21,7 +21,8 @@ TEST(Timer, RunsWhileAtOrBelowMaxAndKeepsCounting) {
     };
     for (const auto& c : cases) {
         Timer t(c.data);
-        for (size_t i = 0; i < c.steps.size(); ++i) EXPECT_EQ(t.UpdateTimer(c.steps[i]), c.expected[i]) << "step " << i;
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(t.UpdateTimer(c.steps[i]), c.expected[i]) << "step " << i;
     }
 }
 

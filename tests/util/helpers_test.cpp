@@ -21,8 +21,9 @@ TEST(StringExtTest, FrameworkEqualityIgnoresCaseButNotLength) {
         const char *a, *b;
         bool equal;
     };
-    const Case cases[] = {{"ev_done", "EV_DONE", true}, {"ev_done", "ev_done ", false}, {"", "", true},
-                          {"Apple", "apple", true},     {"apple", "apples", false},    {"a_1", "A_2", false}};
+    const Case cases[] = {
+        {"ev_done", "EV_DONE", true}, {"ev_done", "ev_done ", false}, {"", "", true},
+        {"Apple", "apple", true},     {"apple", "apples", false},     {"a_1", "A_2", false}};
     for (const auto& c : cases) EXPECT_EQ(StringExt::IsEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
@@ -121,7 +122,8 @@ TEST(RandomTest, SeedOverrideMakesFreshGeneratorsReproducible) {
     auto second = draws();
     EXPECT_EQ(first, second);
     // Generators made one after another still differ from each other.
-    EXPECT_NE(std::vector<int>(first.begin(), first.begin() + 4), std::vector<int>(first.begin() + 4, first.begin() + 8));
+    EXPECT_NE(std::vector<int>(first.begin(), first.begin() + 4),
+              std::vector<int>(first.begin() + 4, first.begin() + 8));
 
     Platform::Random::SetSeedOverride(std::nullopt);
     // Fresh unique identifiers: two generators agreeing on 4 wide draws is practically impossible.

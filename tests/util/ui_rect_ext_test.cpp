@@ -78,7 +78,9 @@ TEST_F(UiFixture, SetMaxSizeShrinksOnlyWhenTooLarge) {
         float max;
         Vec2 expected;
     };
-    const Case cases[] = {{{400, 200}, 100, {100, 50}}, {{80, 40}, 100, {80, 40}}, {{50, 300}, 150, {25, 150}},
+    const Case cases[] = {{{400, 200}, 100, {100, 50}},
+                          {{80, 40}, 100, {80, 40}},
+                          {{50, 300}, 150, {25, 150}},
                           {{100, 100}, 100, {100, 100}}};
     for (const auto& c : cases) {
         auto& rt = Make("R", canvas, c.size);
@@ -150,7 +152,7 @@ TEST_F(UiFixture, OutOfScreenChecks) {
     };
     const Case cases[] = {
         {{0, 0}, {0, 0}, false, false},
-        {{0, 170}, {0, 0}, false, false},  // top edge exactly on the screen's edge
+        {{0, 170}, {0, 0}, false, false}, // top edge exactly on the screen's edge
         {{0, 171}, {0, 0}, true, false},
         {{0, -171}, {0, 0}, true, false},
         {{0, 160}, {0, 11}, true, false}, // the offset counts
@@ -187,7 +189,7 @@ TEST(RectExtTest, CentreBasedOverlapCountsTouching) {
         bool expected;
     };
     const Case cases[] = {
-        {{0, 0, 10, 10}, {10, 0, 10, 10}, true},     // edges touch
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, true},      // edges touch
         {{0, 0, 10, 10}, {10.01f, 0, 10, 10}, false}, // just apart
         {{0, 0, 10, 10}, {-10, 0, 10, 10}, true},
         {{0, 0, 10, 10}, {0, 10, 10, 10}, true},

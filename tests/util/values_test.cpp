@@ -53,7 +53,8 @@ TEST(RangeDataTest, ClampsOnceAtFirstUse) {
     struct Case {
         float min, max, clampedMin, clampedMax;
     };
-    const Case cases[] = {{-2, 5000, 0, 1000}, {5, 2, 5, 5}, {1, 3, 1, 3}, {2000, 3000, 1000, 1000}, {-5, -1, 0, 0}};
+    const Case cases[] = {
+        {-2, 5000, 0, 1000}, {5, 2, 5, 5}, {1, 3, 1, 3}, {2000, 3000, 1000, 1000}, {-5, -1, 0, 0}};
     for (const auto& c : cases) {
         RangeData r(c.min, c.max);
         r.GetRand();
@@ -93,7 +94,8 @@ TEST(TimeDataTest, ConstructorsAndEditorFields) {
     EXPECT_FLOAT_EQ(b.m_delay.m_min, 0.5f);
 
     // Editor data: the nested ranges read from their members; the clamping flag is not editor data.
-    nlohmann::json j = nlohmann::json::parse(R"({"m_duration":{"m_min":0.25,"m_max":0.75},"m_delay":{"m_min":1}})");
+    nlohmann::json j =
+        nlohmann::json::parse(R"({"m_duration":{"m_min":0.25,"m_max":0.75},"m_delay":{"m_min":1}})");
     TimeData t;
     Platform::JsonFieldReader reader(j, "");
     t.Fields(reader);
@@ -103,5 +105,6 @@ TEST(TimeDataTest, ConstructorsAndEditorFields) {
     nlohmann::ordered_json out;
     Platform::JsonFieldWriter writer(out);
     t.Fields(writer);
-    EXPECT_EQ(out.dump(), R"({"m_duration":{"m_min":0.25,"m_max":0.75},"m_delay":{"m_min":1.0,"m_max":0.0}})");
+    EXPECT_EQ(out.dump(),
+              R"({"m_duration":{"m_min":0.25,"m_max":0.75},"m_delay":{"m_min":1.0,"m_max":0.0}})");
 }
