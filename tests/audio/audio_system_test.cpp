@@ -5,6 +5,7 @@
 #include "audio_support.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
+#include "core/TalEngine.h"
 #include "platform/Resources.h"
 
 using namespace AudioTest;
@@ -26,6 +27,21 @@ public:
     std::string m_label;
     float m_volume = 0;
 };
+
+// The audio system as the editor stores it: a template whose fields link the channels.
+const char* const kAudioTemplate = R"({
+      "name": "Audio", "scripts": [{"type": "AudioSystem"}],
+      "children": [
+        {"name": "Sfx", "scripts": [{"type": "SfxManager", "m_path": "sfx", "m_sources": ["Sfx/Ch0", "Sfx/Ch1"]}],
+         "children": [
+           {"name": "Ch0", "scripts": [{"type": "AudioSource"}, {"type": "CSound", "m_audioSource": "Sfx/Ch0"}]},
+           {"name": "Ch1", "scripts": [{"type": "AudioSource"}, {"type": "CSound"}]}]},
+        {"name": "Bgm", "scripts": [{"type": "BgmManager", "m_path": "music", "m_sourceSound": "Bgm/Music",
+           "m_bgms": [{"m_bgmLevels": [{"m_name": "tune", "m_loopCount": -1, "m_isFadeOnStart": true,
+                                        "m_fadeSpeed": 0.25}]},
+                      {"m_bgmLevels": [{"m_name": "other", "m_loopCount": -1}]}]}],
+         "children": [{"name": "Music", "scripts": [{"type": "AudioSource"}, {"type": "CSound"}]}]}]
+    })";
 
 } // namespace
 
@@ -59,21 +75,9 @@ TEST(AudioSystem, FindsItsManagersByType) {
     EXPECT_EQ(rig.system->GetManager<Talvero::IAudioManager>(), static_cast<Talvero::IAudioManager*>(rig.sfx));
 }
 
-// The system as the editor stores it: a template whose fields link the channels.
 TEST(AudioSystem, LoadsFromATemplate) {
     auto assets = MakeAssets({{"sfx/pop", 0.5f}, {"music/tune", 2.0f}});
-    std::ofstream(assets / "resources" / "audio.json") << R"({
-      "name": "Audio", "scripts": [{"type": "AudioSystem"}],
-      "children": [
-        {"name": "Sfx", "scripts": [{"type": "SfxManager", "m_path": "sfx", "m_sources": ["Sfx/Ch0", "Sfx/Ch1"]}],
-         "children": [
-           {"name": "Ch0", "scripts": [{"type": "AudioSource"}, {"type": "CSound", "m_audioSource": "Sfx/Ch0"}]},
-           {"name": "Ch1", "scripts": [{"type": "AudioSource"}, {"type": "CSound"}]}]},
-        {"name": "Bgm", "scripts": [{"type": "BgmManager", "m_path": "music", "m_sourceSound": "Bgm/Music",
-           "m_bgms": [{"m_bgmLevels": [{"m_name": "tune", "m_loopCount": -1, "m_isFadeOnStart": true,
-                                        "m_fadeSpeed": 0.25}]}]}],
-         "children": [{"name": "Music", "scripts": [{"type": "AudioSource"}, {"type": "CSound"}]}]}]
-    })";
+    std::ofstream(assets / "resources" / "audio.json") << kAudioTemplate;
     {
         Platform::RuntimeOptions o;
         o.assetsDir = assets.string();
@@ -100,7 +104,7 @@ TEST(AudioSystem, LoadsFromATemplate) {
         EXPECT_TRUE(sfx->Sources()[1]->IsPlaying());
 
         auto* bgm = system->GetManager<Talvero::BgmManager>();
-        ASSERT_EQ(bgm->Levels().size(), 1u);
+        ASSERT_EQ(bgm->Levels().size(), 2u);
         ASSERT_EQ(bgm->Levels()[0].m_bgmLevels.size(), 1u);
         const auto& track = bgm->Levels()[0].m_bgmLevels[0];
         EXPECT_EQ(track.m_name, "tune");
@@ -121,4 +125,48 @@ TEST(AudioSystem, SfxDataFromANameAlone) {
     EXPECT_EQ(d.m_loopCount, 0);
     EXPECT_EQ(d.m_delay, 0.0f);
     EXPECT_FALSE(d.m_isFadeOnPlay || d.m_shouldUnique || d.m_shouldStop);
+}
+
+// Under the engine: the music follows the scene index and the sound bank lives on across loads.
+TEST(AudioSystem, RunsUnderTheEngineAcrossSceneLoads) {
+    auto assets = MakeAssets({{"sfx/pop", 0.5f}, {"music/tune", 2.0f}, {"music/other", 2.0f}});
+    std::filesystem::create_directories(assets / "resources" / "systems");
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "resources" / "systems" / "audio.json") << kAudioTemplate;
+    std::ofstream(assets / "scenes" / "build.json") << R"({"scenes": ["first", "second"]})";
+    std::ofstream(assets / "scenes" / "first.json")
+        << R"({"objects": [{"name": "Engine", "scripts": [{"type": "TalEngine", "m_systemTemplates": ["systems/audio"]}]}]})";
+    std::ofstream(assets / "scenes" / "second.json") << R"({"objects": [{"name": "Floor"}]})";
+    {
+        Platform::RuntimeOptions o;
+        o.assetsDir = assets.string();
+        Platform::Runtime rt(o);
+        Platform::LogCapture log;
+        ASSERT_TRUE(rt.LoadBuildList());
+        ASSERT_TRUE(rt.LoadSceneNow("first"));
+        auto* engine = Talvero::TalEngine::Instance();
+        ASSERT_NE(engine, nullptr);
+        auto* audio = engine->GetSystem<Talvero::AudioSystem>();
+        ASSERT_NE(audio, nullptr);
+        auto* sfx = audio->GetManager<Talvero::SfxManager>();
+        auto* bgm = audio->GetManager<Talvero::BgmManager>();
+        ASSERT_TRUE(sfx && bgm);
+        sfx->SetVolume(1);
+        bgm->SetVolume(1);
+        audio->OnChangeScene(0);
+        sfx->PlaySound("pop", -1);
+        for (int i = 0; i < 8; ++i) rt.Step(kDt);
+        EXPECT_TRUE(sfx->IsSoundPlaying("pop"));
+        EXPECT_EQ(bgm->SourceSound()->GetAudioName(), "tune");
+
+        rt.LoadScene("second");
+        for (int i = 0; i < 40; ++i) rt.Step(kDt);
+        EXPECT_EQ(rt.ActiveScene().buildIndex, 1);
+        EXPECT_TRUE(sfx->IsSoundPlaying("pop"));
+        EXPECT_EQ(bgm->CurrentLevel(), 1);
+        EXPECT_EQ(bgm->SourceSound()->GetAudioName(), "other");
+        EXPECT_TRUE(bgm->SourceSound()->IsPlaying());
+        EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+    }
+    std::filesystem::remove_all(assets);
 }
