@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
 #include "platform/Script.h"
@@ -37,6 +38,7 @@ Runtime::Runtime(RuntimeOptions options)
     m_destroyQueue.reserve(64);
     m_scriptDestroyQueue.reserve(16);
     m_routines.reserve(64);
+    Input::Reset();
 }
 
 Runtime::~Runtime() {
@@ -49,6 +51,7 @@ Runtime::~Runtime() {
     m_graveyard.clear();
     m_scriptGraveyard.clear();
     g_current = m_previous;
+    Input::Reset();
 }
 
 Runtime& Runtime::Current() {
@@ -118,6 +121,7 @@ bool Runtime::ReplaceSceneNow(const std::string& name) {
     }
 
     // The old scene goes first: its scripts see OnDestroy before the new scene wakes.
+    Input::ForgetObjects();
     for (size_t i = 0; i < m_sceneRoot->ChildCount(); ++i) CallOnDestroy(*m_sceneRoot->Child(i), *this);
     std::erase_if(m_routines, [this](RunningRoutine& r) {
         if (r.stopped) DestroyRoutine(r);
@@ -248,6 +252,7 @@ void Runtime::Step(float dt) {
     m_deltaTime = dt;
     m_time += dt;
     if (m_beforeUpdate) m_beforeUpdate();
+    Input::BeginFrame();
     if (m_pendingStarts) {
         m_pendingStarts = false;
         StartPass(*m_keptRoot);

@@ -84,6 +84,7 @@ public:
     // n frames with the fixed frame time.
     void Run(int frames);
     // Hooks the frame loop calls: before the updates (input), and after the routines (drawing).
+    // Injected input (Input) is taken in right after the before-update hook.
     void SetBeforeUpdate(std::function<void()> hook) { m_beforeUpdate = std::move(hook); }
     void SetRender(std::function<void()> hook) { m_render = std::move(hook); }
 
