@@ -14,18 +14,17 @@ namespace Platform {
 
 namespace {
 Runtime* g_current = nullptr;
+} // namespace
 
-void CallOnDestroy(SceneObject& obj, Runtime& rt) {
-    bool active = obj.ActiveInHierarchy();
+void Runtime::CallOnDestroy(SceneObject& obj, Runtime& rt) {
     for (size_t i = 0; i < obj.ScriptCount(); ++i) {
         Script* s = obj.ScriptAt(i);
         rt.StopRoutinesOf(s);
-        if (s->IsAwake() && s->Enabled() && active) s->OnDisable();
+        s->NotifyDisable();
         if (s->IsAwake()) s->OnDestroy();
     }
     for (size_t i = 0; i < obj.ChildCount(); ++i) CallOnDestroy(*obj.Child(i), rt);
 }
-} // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : m_options(std::move(options)), m_resources(m_options.assetsDir), m_screenSize(m_options.screenSize) {
@@ -197,7 +196,7 @@ void Runtime::FlushDestroys() {
         SceneObject* o = s->Owner();
         StopRoutinesOf(s);
         if (s->IsAwake()) {
-            if (s->Enabled() && o && o->ActiveInHierarchy()) s->OnDisable();
+            s->NotifyDisable();
             s->OnDestroy();
         }
         if (!o) continue;
@@ -232,7 +231,11 @@ void Runtime::StartPass(SceneObject& obj) {
             if (!obj.m_active) return;
         }
     }
-    for (size_t i = 0; i < obj.m_children.size(); ++i) StartPass(*obj.m_children[i]);
+    for (size_t i = 0; i < obj.m_children.size();) {
+        SceneObject* c = obj.m_children[i].get();
+        StartPass(*c);
+        i = obj.NextChildIndex(i, c);
+    }
 }
 
 void Runtime::UpdatePass(SceneObject& obj, float dt) {
@@ -244,7 +247,11 @@ void Runtime::UpdatePass(SceneObject& obj, float dt) {
             if (!obj.m_active) return;
         }
     }
-    for (size_t i = 0; i < obj.m_children.size(); ++i) UpdatePass(*obj.m_children[i], dt);
+    for (size_t i = 0; i < obj.m_children.size();) {
+        SceneObject* c = obj.m_children[i].get();
+        UpdatePass(*c, dt);
+        i = obj.NextChildIndex(i, c);
+    }
 }
 
 void Runtime::Step(float dt) {

@@ -114,6 +114,7 @@ private:
     void DestroyRoutine(RunningRoutine& r);
     void FlushDestroys();
     static void MarkDestroyed(SceneObject& obj);
+    static void CallOnDestroy(SceneObject& obj, Runtime& rt);
     void ReplaceScene(const std::string& name);
     bool ReplaceSceneNow(const std::string& name);
 

@@ -178,7 +178,7 @@ Script& SceneObject::AddScript(std::unique_ptr<Script> script) {
     if (m_live && ActiveInHierarchy()) {
         raw->m_awake = true;
         raw->Awake();
-        if (raw->m_enabled && !raw->m_destroyed) raw->OnEnable();
+        raw->NotifyEnable();
         if (auto* rt = Runtime::CurrentOrNull()) rt->NoteNeedsStart();
     }
     return *raw;
@@ -223,11 +223,23 @@ void SceneObject::Activate() {
         }
         // Awake may have switched the object off again.
         if (!m_active) return;
-        if (s->m_enabled && !s->m_destroyed) s->OnEnable();
+        s->NotifyEnable();
         if (!s->m_started && rt) rt->NoteNeedsStart();
     }
-    for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i]->m_active) m_children[i]->Activate();
+    for (size_t i = 0; i < m_children.size();) {
+        SceneObject* c = m_children[i].get();
+        if (c->m_active) c->Activate();
+        i = NextChildIndex(i, c);
+    }
+}
+
+size_t SceneObject::NextChildIndex(size_t i, const SceneObject* visited) const {
+    // The visited child may have left or moved while it ran (reparented in Awake, say); carry on
+    // after it, or at the same index when it is gone, so no sibling is skipped.
+    if (i < m_children.size() && m_children[i].get() == visited) return i + 1;
+    for (size_t k = 0; k < m_children.size(); ++k)
+        if (m_children[k].get() == visited) return k + 1;
+    return i;
 }
 
 void SceneObject::Deactivate() {
@@ -236,10 +248,13 @@ void SceneObject::Deactivate() {
         Script* s = m_scripts[i].get();
         if (!s->m_awake || s->m_destroyed) continue;
         if (rt) rt->StopRoutinesOf(s);
-        if (s->m_enabled) s->OnDisable();
+        s->NotifyDisable();
     }
-    for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i]->m_active) m_children[i]->Deactivate();
+    for (size_t i = 0; i < m_children.size();) {
+        SceneObject* c = m_children[i].get();
+        if (c->m_active) c->Deactivate();
+        i = NextChildIndex(i, c);
+    }
 }
 
 } // namespace Platform

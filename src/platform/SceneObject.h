@@ -118,6 +118,7 @@ private:
     void Activate();
     void Deactivate();
     void MarkLive();
+    size_t NextChildIndex(size_t i, const SceneObject* visited) const;
 
     std::string m_name;
     bool m_active = true;

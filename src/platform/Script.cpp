@@ -24,12 +24,24 @@ void Script::SetEnabled(bool enabled) {
     if (!m_owner || !m_owner->IsLive() || !m_owner->ActiveInHierarchy() || m_destroyed) return;
     if (!m_awake) return;
     if (enabled) {
-        OnEnable();
+        NotifyEnable();
         if (!m_started)
             if (auto* rt = Runtime::CurrentOrNull()) rt->NoteNeedsStart();
     } else {
-        OnDisable();
+        NotifyDisable();
     }
+}
+
+void Script::NotifyEnable() {
+    if (m_enableNotified || m_destroyed || !m_enabled) return;
+    m_enableNotified = true;
+    OnEnable();
+}
+
+void Script::NotifyDisable() {
+    if (!m_enableNotified) return;
+    m_enableNotified = false;
+    OnDisable();
 }
 
 RoutineId Script::StartRoutine(Routine routine) { return Runtime::Current().StartRoutine(std::move(routine), this); }

@@ -58,6 +58,10 @@ private:
     bool m_awake = false;
     bool m_started = false;
     bool m_destroyed = false;
+    // OnEnable was called and OnDisable not yet.
+    bool m_enableNotified = false;
+    void NotifyEnable();
+    void NotifyDisable();
 };
 
 } // namespace Platform

@@ -164,3 +164,26 @@ TEST_F(Lifecycle, FadeGroupsMultiplyAndBlock) {
     ga.SetBlocksRaycasts(false);
     EXPECT_FALSE(FadeGroup::AllowsRaycasts(b));
 }
+
+namespace {
+// Moves its object to the top of the scene while waking, as objects kept across loads do.
+class LeavesParentOnAwake : public Recorder {
+public:
+    void Awake() override {
+        Recorder::Awake();
+        Owner()->SetParent(nullptr, true);
+    }
+};
+} // namespace
+
+TEST_F(Lifecycle, ChildLeavingItsParentWhileWakingSkipsNoSiblingAndEnablesOnce) {
+    auto* parent = SceneObject::Create("P");
+    parent->SetActive(false);
+    auto* first = SceneObject::Create("First", parent);
+    auto* second = SceneObject::Create("Second", parent);
+    first->AddComponent<LeavesParentOnAwake>().m_label = "first";
+    second->AddComponent<Recorder>().m_label = "second";
+    parent->SetActive(true);
+    EXPECT_EQ(Calls(), (Strings{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable"}));
+    EXPECT_EQ(first->Parent(), nullptr);
+}
