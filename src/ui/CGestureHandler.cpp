@@ -5,6 +5,7 @@
 
 #include "platform/EventTrigger.h"
 #include "platform/SceneObject.h"
+#include "util/UiEventTriggerExt.h"
 
 namespace Talvero {
 
@@ -17,22 +18,6 @@ std::unordered_set<std::uint64_t>& LiveHandlers() {
 }
 std::uint64_t g_nextSerial = 1;
 
-// Finds the trigger's entry for the kind (or appends one) and adds the callback there once:
-// an equal callback already in the entry is taken out first.
-void AddEventTriggerListener(Platform::EventTrigger& trigger, Platform::EventTriggerType type,
-                             Platform::PointerEventCallback callback) {
-    for (auto& entry : trigger.Triggers()) {
-        if (entry.eventID != type) continue;
-        entry.callback.Remove(callback);
-        entry.callback.Add(std::move(callback));
-        return;
-    }
-    Platform::EventTrigger::Entry entry;
-    entry.eventID = type;
-    entry.callback.Add(std::move(callback));
-    trigger.Triggers().push_back(std::move(entry));
-}
-
 } // namespace
 
 CGestureHandler::CGestureHandler(Platform::SceneObject& sceneObject) {
@@ -44,7 +29,7 @@ CGestureHandler::CGestureHandler(Platform::SceneObject& sceneObject) {
 
 CGestureHandler::~CGestureHandler() { LiveHandlers().erase(m_serial); }
 
-template <int M> void CGestureHandler::Register(int kind) {
+template <int M> void CGestureHandler::Register(Platform::PointerEventKind kind) {
     // Two words, trivially copyable: the function keeps them inline and calling it allocates nothing.
     struct Call {
         CGestureHandler* self;
@@ -60,21 +45,21 @@ template <int M> void CGestureHandler::Register(int kind) {
         }
     };
     static_assert(sizeof(Call) <= 16 && std::is_trivially_copyable_v<Call>);
-    AddEventTriggerListener(*m_eventTrigger, static_cast<Platform::EventTriggerType>(kind),
-                            Platform::PointerEventCallback(this, M, Call{this, m_serial}));
+    UiEventTriggerExt::AddEventTriggerListener(*m_eventTrigger, kind,
+                                               Platform::PointerEventCallback(this, M, Call{this, m_serial}));
 }
 
-void CGestureHandler::SetTappable() { Register<kClick>(static_cast<int>(Platform::EventTriggerType::PointerClick)); }
+void CGestureHandler::SetTappable() { Register<kClick>(Platform::EventTriggerType::PointerClick); }
 
 void CGestureHandler::SetDraggable() {
-    Register<kBeginDrag>(static_cast<int>(Platform::EventTriggerType::BeginDrag));
-    Register<kDrag>(static_cast<int>(Platform::EventTriggerType::Drag));
-    Register<kEndDrag>(static_cast<int>(Platform::EventTriggerType::EndDrag));
+    Register<kBeginDrag>(Platform::EventTriggerType::BeginDrag);
+    Register<kDrag>(Platform::EventTriggerType::Drag);
+    Register<kEndDrag>(Platform::EventTriggerType::EndDrag);
 }
 
 void CGestureHandler::SetPressable() {
-    Register<kPointerUp>(static_cast<int>(Platform::EventTriggerType::PointerUp));
-    Register<kPointerDown>(static_cast<int>(Platform::EventTriggerType::PointerDown));
+    Register<kPointerUp>(Platform::EventTriggerType::PointerUp);
+    Register<kPointerDown>(Platform::EventTriggerType::PointerDown);
 }
 
 void CGestureHandler::UpdateHandler(float dt) {

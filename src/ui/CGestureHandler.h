@@ -12,6 +12,7 @@ namespace Platform {
 class SceneObject;
 class EventTrigger;
 struct PointerEventData;
+enum class PointerEventKind;
 } // namespace Platform
 
 namespace Talvero {
@@ -165,7 +166,7 @@ public:
 private:
     enum Method { kClick = 1, kBeginDrag, kDrag, kEndDrag, kPointerDown, kPointerUp };
 
-    template <int M> void Register(int kind);
+    template <int M> void Register(Platform::PointerEventKind kind);
     void OnClick(const Platform::PointerEventData& data);
     void OnBeginDrag(const Platform::PointerEventData& data);
     void OnDrag(const Platform::PointerEventData& data);
