@@ -15,11 +15,13 @@ std::vector<HookEntry>& Hooks() {
     return hooks;
 }
 bool g_echo = true;
+// Captures that asked for quiet; while any is alive nothing is echoed.
+int g_quietCaptures = 0;
 int g_nextHook = 1;
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-    if (g_echo) {
+    if (g_echo && g_quietCaptures == 0) {
         const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
@@ -43,10 +45,14 @@ void Log::SetEchoToStderr(bool echo) { g_echo = echo; }
 
 LogCapture::LogCapture(bool echo) {
     m_hook = Log::AddHook([this](LogLevel level, std::string_view text) { m_lines.push_back({level, std::string(text)}); });
-    (void)echo;
+    m_quiet = !echo;
+    if (m_quiet) ++g_quietCaptures;
 }
 
-LogCapture::~LogCapture() { Log::RemoveHook(m_hook); }
+LogCapture::~LogCapture() {
+    Log::RemoveHook(m_hook);
+    if (m_quiet) --g_quietCaptures;
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& l : m_lines)

@@ -32,7 +32,8 @@ public:
         LogLevel level;
         std::string text;
     };
-    LogCapture(bool echo = false);
+    // With echo false the captured lines are not printed to stderr.
+    explicit LogCapture(bool echo = false);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -45,6 +46,7 @@ public:
 private:
     std::vector<Line> m_lines;
     int m_hook;
+    bool m_quiet = false;
 };
 
 } // namespace Platform
