@@ -17,19 +17,22 @@ namespace Talvero {
 // One property tween: its target, the value holder they share, and the segments while playing.
 // The owner calls UpdateTween once per frame.
 template <class T> class CTween {
-public:
+  public:
     // The target of the given type on go, from a new target factory.
     CTween(TargetType type, Platform::SceneObject* go, std::string id)
-        : m_ownedTarget(TweenTargetFactory<T>().Create(type, go)), m_target(m_ownedTarget.get()), m_id(std::move(id)) {}
+        : m_ownedTarget(TweenTargetFactory<T>().Create(type, go)), m_target(m_ownedTarget.get()),
+          m_id(std::move(id)) {}
     // A target the caller keeps alive for the tween's life.
     CTween(ITweenTarget<T>* target, std::string id) : m_target(target), m_id(std::move(id)) {}
     // These start playing at once.
-    CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData, LoopData loopData) : m_target(target) {
+    CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData, LoopData loopData)
+        : m_target(target) {
         Play(std::move(lerpData), loopData);
     }
     CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData)
         : CTween(target, std::move(lerpData), LoopData()) {}
-    CTween(ITweenTarget<T>* target, TweenLerpData lerpData) : CTween(target, Single(std::move(lerpData)), LoopData()) {}
+    CTween(ITweenTarget<T>* target, TweenLerpData lerpData)
+        : CTween(target, Single(std::move(lerpData)), LoopData()) {}
 
     // The lerper points at the holder inside this object.
     CTween(const CTween&) = delete;
@@ -94,7 +97,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static std::vector<TweenLerpData> Single(TweenLerpData d) {
         std::vector<TweenLerpData> v;
         v.push_back(std::move(d));

@@ -8,8 +8,9 @@ namespace Talvero {
 
 // A named tween of one value kind that a chainer can play; the typed tweens build its segments.
 template <class T> class CTweenBase : public ITween {
-public:
-    CTweenBase(std::string id, TargetType type, Platform::SceneObject* go) : CTweenBase(std::move(id), type, go, LoopData()) {}
+  public:
+    CTweenBase(std::string id, TargetType type, Platform::SceneObject* go)
+        : CTweenBase(std::move(id), type, go, LoopData()) {}
     CTweenBase(std::string id, TargetType type, Platform::SceneObject* go, LoopData loop)
         : m_tween(type, go, std::move(id)), m_loop(loop) {}
 
@@ -43,7 +44,7 @@ public:
     CTween<T>& Tween() { return m_tween; }
     const LoopData& GetLoop() const { return m_loop; }
 
-protected:
+  protected:
     CTween<T> m_tween;
     LoopData m_loop;
     OnCompleteCallback m_callback;

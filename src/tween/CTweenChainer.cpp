@@ -9,27 +9,32 @@ namespace Talvero {
 
 TweenChunk::TweenChunk(std::vector<std::unique_ptr<ITween>> owned, OnCompleteCallback callback)
     : m_callback(std::move(callback)), m_owned(std::move(owned)) {
-    for (const auto& t : m_owned) m_tweens.Insert(t.get());
+    for (const auto& t : m_owned)
+        m_tweens.Insert(t.get());
 }
 
 void TweenChunk::Start() {
-    for (std::size_t i = 0; i < m_tweens.Size(); ++i) m_tweens[i]->Play();
+    for (std::size_t i = 0; i < m_tweens.Size(); ++i)
+        m_tweens[i]->Play();
 }
 
 bool TweenChunk::UpdateChunk(float dt) {
     bool running = false;
     // By index: a tween's own callback may take tweens out of this chunk.
-    for (std::size_t i = 0; i < m_tweens.Size(); ++i) running = m_tweens[i]->UpdateTween(dt) || running;
+    for (std::size_t i = 0; i < m_tweens.Size(); ++i)
+        running = m_tweens[i]->UpdateTween(dt) || running;
     if (!running && m_callback) m_callback();
     return running;
 }
 
 void TweenChunk::FastForward() {
-    for (std::size_t i = 0; i < m_tweens.Size(); ++i) m_tweens[i]->FastForward();
+    for (std::size_t i = 0; i < m_tweens.Size(); ++i)
+        m_tweens[i]->FastForward();
 }
 
 void TweenChunk::Stop() {
-    for (std::size_t i = 0; i < m_tweens.Size(); ++i) m_tweens[i]->Stop();
+    for (std::size_t i = 0; i < m_tweens.Size(); ++i)
+        m_tweens[i]->Stop();
 }
 
 void TweenChunk::Stop(std::string_view tweenId) {
@@ -117,12 +122,14 @@ CTweenChainer& CTweenChainer::Add(std::unique_ptr<ITween> node) {
 }
 
 CTweenChainer& CTweenChainer::Add(const std::vector<ITween*>& nodes) {
-    for (ITween* n : nodes) Add(n);
+    for (ITween* n : nodes)
+        Add(n);
     return *this;
 }
 
 CTweenChainer& CTweenChainer::Add(const std::vector<Platform::SceneObject*>& sceneObjects) {
-    for (Platform::SceneObject* o : sceneObjects) Add(o, false);
+    for (Platform::SceneObject* o : sceneObjects)
+        Add(o, false);
     return *this;
 }
 

@@ -19,9 +19,11 @@ enum class TweenerType : std::int32_t { Simultaneous = 0, StepByStep = 1 };
 
 // Tweens started together, with one callback for when none of them runs any more.
 class TweenChunk {
-public:
-    template <class Range> TweenChunk(const Range& tweens, OnCompleteCallback callback) : m_callback(std::move(callback)) {
-        for (ITween* t : tweens) m_tweens.Insert(t);
+  public:
+    template <class Range>
+    TweenChunk(const Range& tweens, OnCompleteCallback callback) : m_callback(std::move(callback)) {
+        for (ITween* t : tweens)
+            m_tweens.Insert(t);
     }
     // The chunk owns these tweens for its life (tweens built in code for one play).
     TweenChunk(std::vector<std::unique_ptr<ITween>> owned, OnCompleteCallback callback);
@@ -36,7 +38,7 @@ public:
 
     const TweenSet& Tweens() const { return m_tweens; }
 
-private:
+  private:
     TweenSet m_tweens;
     OnCompleteCallback m_callback;
     std::vector<std::unique_ptr<ITween>> m_owned;
@@ -44,7 +46,7 @@ private:
 
 // Advances its chunks all at once, or one after the other.
 class TweenPlayer {
-public:
+  public:
     explicit TweenPlayer(TweenerType type) : m_type(type) {}
 
     std::size_t Count() const { return m_chunks.size(); }
@@ -59,7 +61,7 @@ public:
     // Drops the chunks without touching their tweens.
     void Clear() { m_chunks.clear(); }
 
-private:
+  private:
     std::size_t IndexOf(const TweenChunk* chunk) const;
 
     // Shared so a chunk outlives its own callback when that callback clears the player.
@@ -69,7 +71,7 @@ private:
 
 // The registry and player of the named tweens of one owner, who calls Update once per frame.
 class CTweenChainer {
-public:
+  public:
     CTweenChainer() : CTweenChainer(TweenerType::Simultaneous) {}
     explicit CTweenChainer(TweenerType type) : m_tweener(type) {}
     CTweenChainer(const CTweenChainer&) = delete;
@@ -89,12 +91,15 @@ public:
     // callback, ever) when there is none.
     template <class Range> bool PlayExistingTween(const Range& tweenIds, OnCompleteCallback callback = {}) {
         TweenSet set;
-        for (const auto& id : tweenIds) CollectIdle(std::string_view(id), set);
+        for (const auto& id : tweenIds)
+            CollectIdle(std::string_view(id), set);
         return PlayCollected(set, std::move(callback));
     }
-    bool PlayExistingTween(std::initializer_list<std::string_view> tweenIds, OnCompleteCallback callback = {}) {
+    bool PlayExistingTween(std::initializer_list<std::string_view> tweenIds,
+                           OnCompleteCallback callback = {}) {
         TweenSet set;
-        for (std::string_view id : tweenIds) CollectIdle(id, set);
+        for (std::string_view id : tweenIds)
+            CollectIdle(id, set);
         return PlayCollected(set, std::move(callback));
     }
     // Plays every registered tween as one chunk, playing or not.
@@ -139,7 +144,7 @@ public:
     const TweenSet& Tweens() const { return m_tweens; }
     const TweenPlayer& Player() const { return m_tweener; }
 
-private:
+  private:
     void CollectIdle(std::string_view id, TweenSet& into) const;
     bool PlayCollected(const TweenSet& set, OnCompleteCallback callback);
 

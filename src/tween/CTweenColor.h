@@ -9,16 +9,17 @@ namespace Talvero {
 
 // Tints through colour segments (r, g, b, a); By adds to all four channels.
 class CTweenColor : public CTweenBase<TweenColorData> {
-public:
+  public:
     CTweenColor(Platform::SceneObject* go, Platform::Color color, float duration, float delay = 0,
                 Easing ease = Easing::Linear, TargetType type = TargetType::Image);
     CTweenColor(std::string id, TargetType type, Platform::SceneObject* go, std::vector<ColorData> data);
-    CTweenColor(std::string id, TargetType type, Platform::SceneObject* go, std::vector<ColorData> data, LoopData loop);
+    CTweenColor(std::string id, TargetType type, Platform::SceneObject* go, std::vector<ColorData> data,
+                LoopData loop);
 
     void Play() override;
     const std::vector<ColorData>& Data() const { return m_data; }
 
-private:
+  private:
     std::vector<ColorData> m_data;
 };
 

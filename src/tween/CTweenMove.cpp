@@ -6,14 +6,16 @@ namespace Talvero {
 
 using TweenSegments::NameOf;
 
-CTweenMove::CTweenMove(std::string id, Platform::SceneObject* go, Platform::Vec2 pos, float duration, Easing ease,
-                       TargetType type)
+CTweenMove::CTweenMove(std::string id, Platform::SceneObject* go, Platform::Vec2 pos, float duration,
+                       Easing ease, TargetType type)
     : CTweenMove(std::move(id), type, go, {MoveData(pos, duration, TweenType::To, ease)}) {}
 
-CTweenMove::CTweenMove(Platform::SceneObject* go, Platform::Vec2 pos, const RangeData& range, Easing ease, TargetType type)
+CTweenMove::CTweenMove(Platform::SceneObject* go, Platform::Vec2 pos, const RangeData& range, Easing ease,
+                       TargetType type)
     : CTweenMove(NameOf(go), type, go, {MoveData(pos, range, TweenType::To, ease)}) {}
 
-CTweenMove::CTweenMove(Platform::SceneObject* go, Platform::Vec2 pos, float duration, Easing ease, TargetType type)
+CTweenMove::CTweenMove(Platform::SceneObject* go, Platform::Vec2 pos, float duration, Easing ease,
+                       TargetType type)
     : CTweenMove(NameOf(go), type, go, {MoveData(pos, duration, TweenType::To, ease)}) {}
 
 CTweenMove::CTweenMove(Platform::SceneObject* go, std::vector<MoveData> moves, TargetType type)
@@ -22,16 +24,18 @@ CTweenMove::CTweenMove(Platform::SceneObject* go, std::vector<MoveData> moves, T
 CTweenMove::CTweenMove(TargetType type, Platform::SceneObject* go, const MoveData& moveData)
     : CTweenMove(NameOf(go), type, go, std::vector<MoveData>{moveData}) {}
 
-CTweenMove::CTweenMove(std::string id, TargetType type, Platform::SceneObject* go, std::vector<MoveData> moveData)
+CTweenMove::CTweenMove(std::string id, TargetType type, Platform::SceneObject* go,
+                       std::vector<MoveData> moveData)
     : CTweenMove(std::move(id), type, go, std::move(moveData), LoopData()) {}
 
-CTweenMove::CTweenMove(std::string id, TargetType type, Platform::SceneObject* go, std::vector<MoveData> moveData,
-                       LoopData loop)
+CTweenMove::CTweenMove(std::string id, TargetType type, Platform::SceneObject* go,
+                       std::vector<MoveData> moveData, LoopData loop)
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(moveData)) {}
 
 void CTweenMove::Play() {
     auto start = TweenSegments::Fit(m_tween.Values(), TweenMoveData::ValueCount);
-    m_tween.Play(TweenSegments::Build(std::move(start), m_data, [](const MoveData& d) { return d.m_pos; }), m_loop);
+    m_tween.Play(TweenSegments::Build(std::move(start), m_data, [](const MoveData& d) { return d.m_pos; }),
+                 m_loop);
 }
 
 } // namespace Talvero

@@ -9,23 +9,24 @@ namespace Talvero {
 
 // Moves the anchored position through a path of segments.
 class CTweenMove : public CTweenBase<TweenMoveData> {
-public:
-    CTweenMove(std::string id, Platform::SceneObject* go, Platform::Vec2 pos, float duration, Easing ease = Easing::Linear,
-               TargetType type = TargetType::UiRect);
+  public:
+    CTweenMove(std::string id, Platform::SceneObject* go, Platform::Vec2 pos, float duration,
+               Easing ease = Easing::Linear, TargetType type = TargetType::UiRect);
     // The duration drawn from a range.
-    CTweenMove(Platform::SceneObject* go, Platform::Vec2 pos, const RangeData& range, Easing ease = Easing::Linear,
-               TargetType type = TargetType::UiRect);
+    CTweenMove(Platform::SceneObject* go, Platform::Vec2 pos, const RangeData& range,
+               Easing ease = Easing::Linear, TargetType type = TargetType::UiRect);
     CTweenMove(Platform::SceneObject* go, Platform::Vec2 pos, float duration, Easing ease = Easing::Linear,
                TargetType type = TargetType::UiRect);
     CTweenMove(Platform::SceneObject* go, std::vector<MoveData> moves, TargetType type = TargetType::UiRect);
     CTweenMove(TargetType type, Platform::SceneObject* go, const MoveData& moveData);
     CTweenMove(std::string id, TargetType type, Platform::SceneObject* go, std::vector<MoveData> moveData);
-    CTweenMove(std::string id, TargetType type, Platform::SceneObject* go, std::vector<MoveData> moveData, LoopData loop);
+    CTweenMove(std::string id, TargetType type, Platform::SceneObject* go, std::vector<MoveData> moveData,
+               LoopData loop);
 
     void Play() override;
     const std::vector<MoveData>& Data() const { return m_data; }
 
-private:
+  private:
     std::vector<MoveData> m_data;
 };
 

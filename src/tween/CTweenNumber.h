@@ -8,14 +8,15 @@ namespace Talvero {
 
 // Counts a number from one value to another; it never reads the property.
 class CTweenNumber : public CTweenBase<TweenNumberData> {
-public:
+  public:
     CTweenNumber(std::string id, TargetType type, Platform::SceneObject* go, const NumberData& data);
-    CTweenNumber(std::string id, TargetType type, Platform::SceneObject* go, const NumberData& data, LoopData loop);
+    CTweenNumber(std::string id, TargetType type, Platform::SceneObject* go, const NumberData& data,
+                 LoopData loop);
 
     void Play() override;
     const NumberData& Data() const { return m_data; }
 
-private:
+  private:
     NumberData m_data;
 };
 

@@ -9,17 +9,21 @@ using TweenSegments::NameOf;
 CTweenRotation::CTweenRotation(TargetType type, Platform::SceneObject* go, const RotationData& data)
     : CTweenRotation(NameOf(go), type, go, std::vector<RotationData>{data}) {}
 
-CTweenRotation::CTweenRotation(Platform::SceneObject* go, float rotation, float duration, Easing ease, TargetType type)
-    : CTweenRotation(NameOf(go), type, go, std::vector<RotationData>{RotationData(rotation, duration, ease)}) {}
+CTweenRotation::CTweenRotation(Platform::SceneObject* go, float rotation, float duration, Easing ease,
+                               TargetType type)
+    : CTweenRotation(NameOf(go), type, go,
+                     std::vector<RotationData>{RotationData(rotation, duration, ease)}) {}
 
-CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, const RotationData& data)
+CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go,
+                               const RotationData& data)
     : CTweenRotation(std::move(id), type, go, std::vector<RotationData>{data}) {}
 
-CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, std::vector<RotationData> data)
+CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go,
+                               std::vector<RotationData> data)
     : CTweenRotation(std::move(id), type, go, std::move(data), LoopData()) {}
 
-CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, std::vector<RotationData> data,
-                               LoopData loop)
+CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go,
+                               std::vector<RotationData> data, LoopData loop)
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(data)) {}
 
 void CTweenRotation::Play() {

@@ -37,7 +37,8 @@ enum class Easing : std::int32_t {
 namespace EasingDetail {
 // Relative tolerance of one millionth, or a few denormal steps next to zero.
 inline bool Approximately(float a, float b) {
-    float tol = std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
+    float tol = std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)),
+                          8.0f * std::numeric_limits<float>::denorm_min());
     return std::fabs(b - a) < tol;
 }
 } // namespace EasingDetail
@@ -102,8 +103,12 @@ struct Sinusoidal {
 };
 
 struct Exponential {
-    static float In(float k) { return EasingDetail::Approximately(k, 0.0f) ? 0.0f : std::exp2(10.0f * (k - 1.0f)); }
-    static float Out(float k) { return EasingDetail::Approximately(k, 1.0f) ? 1.0f : 1.0f - std::exp2(-10.0f * k); }
+    static float In(float k) {
+        return EasingDetail::Approximately(k, 0.0f) ? 0.0f : std::exp2(10.0f * (k - 1.0f));
+    }
+    static float Out(float k) {
+        return EasingDetail::Approximately(k, 1.0f) ? 1.0f : 1.0f - std::exp2(-10.0f * k);
+    }
     static float InOut(float k) {
         if (EasingDetail::Approximately(k, 0.0f)) return 0.0f;
         if (EasingDetail::Approximately(k, 1.0f)) return 1.0f;

@@ -9,7 +9,7 @@ using OnCompleteCallback = std::function<void()>;
 
 // A named tween that a chainer can register, play and advance.
 class ITween {
-public:
+  public:
     virtual ~ITween() = default;
     virtual const std::string& TweenId() const = 0;
     virtual bool IsPlaying() const = 0;

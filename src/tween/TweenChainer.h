@@ -13,7 +13,7 @@ namespace Talvero {
 // Plays the tweens configured on its object and below without code: at the first frame it
 // registers them all, inactive ones too, and plays the start-up names; then it advances them.
 class TweenChainer : public Platform::Script {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override {
         v.Field("m_tweenerType", m_tweenerType);
         v.Field("m_playOnAwake", m_playOnAwake);
@@ -34,7 +34,7 @@ public:
     TweenerType m_tweenerType = TweenerType::Simultaneous;
     std::vector<std::string> m_playOnAwake;
 
-private:
+  private:
     std::unique_ptr<CTweenChainer> m_tweener;
 };
 

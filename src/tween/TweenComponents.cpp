@@ -18,12 +18,15 @@ PLATFORM_REGISTER_SCRIPT(TweenFade);
 PLATFORM_REGISTER_SCRIPT(TweenColor);
 PLATFORM_REGISTER_SCRIPT(TweenNumber);
 
-void TweenComponent::Setup() { m_tween = CreateTween(m_tweenData.GetTweenObject(Owner())); }
+void TweenComponent::Setup() {
+    m_tween = CreateTween(m_tweenData.GetTweenObject(Owner()));
+}
 
 void TweenComponent::Play() {
     if (!m_tween) {
         std::string where = Owner() ? Owner()->Path() : std::string("(no object)");
-        Platform::Log::Warning("Tween '" + m_tweenData.m_id + "' on " + where + " was played before Setup; ignored");
+        Platform::Log::Warning("Tween '" + m_tweenData.m_id + "' on " + where +
+                               " was played before Setup; ignored");
         return;
     }
     m_tween->Play();
@@ -37,7 +40,9 @@ void TweenComponent::FastForward() {
     if (m_tween) m_tween->FastForward();
 }
 
-bool TweenComponent::UpdateTween(float dt) { return m_tween && m_tween->UpdateTween(dt); }
+bool TweenComponent::UpdateTween(float dt) {
+    return m_tween && m_tween->UpdateTween(dt);
+}
 
 std::unique_ptr<ITween> TweenMove::CreateTween(Platform::SceneObject* target) {
     return std::make_unique<CTweenMove>(m_tweenData.m_id, m_type, target, m_moveData, m_loopData);
@@ -52,7 +57,8 @@ std::unique_ptr<ITween> TweenRotation::CreateTween(Platform::SceneObject* target
 }
 
 std::unique_ptr<ITween> TweenFade::CreateTween(Platform::SceneObject* target) {
-    return std::make_unique<CTweenFade>(m_tweenData.m_id, m_type, target, m_fadeData, m_loopData, m_shouldFlipOnStart);
+    return std::make_unique<CTweenFade>(m_tweenData.m_id, m_type, target, m_fadeData, m_loopData,
+                                        m_shouldFlipOnStart);
 }
 
 std::unique_ptr<ITween> TweenColor::CreateTween(Platform::SceneObject* target) {

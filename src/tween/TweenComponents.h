@@ -16,7 +16,9 @@ struct TweenCommonData {
     std::string m_id;
     Platform::SceneObject* m_otherTarget = nullptr;
 
-    Platform::SceneObject* GetTweenObject(Platform::SceneObject* own) const { return m_otherTarget ? m_otherTarget : own; }
+    Platform::SceneObject* GetTweenObject(Platform::SceneObject* own) const {
+        return m_otherTarget ? m_otherTarget : own;
+    }
 
     void Fields(Platform::FieldVisitor& v) {
         v.Field("m_id", m_id);
@@ -26,7 +28,7 @@ struct TweenCommonData {
 
 // A tween configured in a scene. Inert until Setup(), which a chainer calls when it registers it.
 class TweenComponent : public Platform::Script, public ITween {
-public:
+  public:
     const std::string& TweenId() const override { return m_tweenData.m_id; }
     bool IsPlaying() const override { return m_tween && m_tween->IsPlaying(); }
     // Builds a new typed tween; a running one is dropped where it stands.
@@ -40,7 +42,7 @@ public:
     TargetType m_type = TargetType::Image;
     LoopData m_loopData;
 
-protected:
+  protected:
     virtual std::unique_ptr<ITween> CreateTween(Platform::SceneObject* target) = 0;
     // The settings every property tween shares, around the kind's own data.
     template <class Data> void CommonFields(Platform::FieldVisitor& v, const char* dataName, Data& data) {
@@ -54,34 +56,34 @@ protected:
 };
 
 class TweenMove : public TweenComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override { CommonFields(v, "m_moveData", m_moveData); }
     std::vector<MoveData> m_moveData;
 
-protected:
+  protected:
     std::unique_ptr<ITween> CreateTween(Platform::SceneObject* target) override;
 };
 
 class TweenScale : public TweenComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override { CommonFields(v, "m_scaleData", m_scaleData); }
     std::vector<ScaleData> m_scaleData;
 
-protected:
+  protected:
     std::unique_ptr<ITween> CreateTween(Platform::SceneObject* target) override;
 };
 
 class TweenRotation : public TweenComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override { CommonFields(v, "m_rotationData", m_rotationData); }
     std::vector<RotationData> m_rotationData;
 
-protected:
+  protected:
     std::unique_ptr<ITween> CreateTween(Platform::SceneObject* target) override;
 };
 
 class TweenFade : public TweenComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override {
         CommonFields(v, "m_fadeData", m_fadeData);
         v.Field("m_shouldFlipOnStart", m_shouldFlipOnStart);
@@ -89,26 +91,26 @@ public:
     std::vector<FadeData> m_fadeData;
     bool m_shouldFlipOnStart = false;
 
-protected:
+  protected:
     std::unique_ptr<ITween> CreateTween(Platform::SceneObject* target) override;
 };
 
 class TweenColor : public TweenComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override { CommonFields(v, "m_colorData", m_colorData); }
     std::vector<ColorData> m_colorData;
 
-protected:
+  protected:
     std::unique_ptr<ITween> CreateTween(Platform::SceneObject* target) override;
 };
 
 class TweenNumber : public TweenComponent {
-public:
+  public:
     TweenNumber() { m_type = TargetType::Text; }
     void Fields(Platform::FieldVisitor& v) override { CommonFields(v, "m_numData", m_numData); }
     NumberData m_numData;
 
-protected:
+  protected:
     std::unique_ptr<ITween> CreateTween(Platform::SceneObject* target) override;
 };
 

@@ -62,8 +62,8 @@ struct MoveData {
 
     MoveData() = default;
     MoveData(Platform::Vec2 pos, const TweenData& tween) : m_pos(pos), m_tween(tween) {}
-    MoveData(Platform::Vec2 pos, float duration, TweenType tweenType = TweenType::To, Easing ease = Easing::Linear,
-             float delay = 0)
+    MoveData(Platform::Vec2 pos, float duration, TweenType tweenType = TweenType::To,
+             Easing ease = Easing::Linear, float delay = 0)
         : m_pos(pos), m_tween(tweenType, ease, TimeData(duration, delay)) {}
     // The duration drawn from a range, no delay.
     MoveData(Platform::Vec2 pos, const RangeData& range, TweenType tweenType = TweenType::To,

@@ -5,7 +5,9 @@
 namespace Talvero {
 
 namespace {
-std::vector<float> Floats(Platform::Vec2 v) { return {v.x, v.y}; }
+std::vector<float> Floats(Platform::Vec2 v) {
+    return {v.x, v.y};
+}
 } // namespace
 
 TweenLerpData::TweenLerpData(std::vector<float> start, std::vector<float> end, const TweenData& tweenData)
@@ -28,7 +30,8 @@ TweenLerpData::TweenLerpData(float start, float end, const TimeData& timeData)
     : TweenLerpData(std::vector<float>{start}, std::vector<float>{end}, TweenData(timeData)) {}
 
 TweenLerpData::TweenLerpData(float start, float end, float duration, float delay)
-    : TweenLerpData(std::vector<float>{start}, std::vector<float>{end}, TweenData(TimeData(duration, delay))) {}
+    : TweenLerpData(std::vector<float>{start}, std::vector<float>{end},
+                    TweenData(TimeData(duration, delay))) {}
 
 TweenLerpData::TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, const TweenData& tweenData)
     : TweenLerpData(Floats(start), Floats(end), tweenData) {}
@@ -71,7 +74,8 @@ void TweenLerpData::Interpolate(float p) {
     float e = CEasings::GetEasing(p, m_tweenData.m_easeType);
     // Overshooting curves never carry a value past its ends (and a stray NaN reads as the start).
     e = e > 0.0f ? (e < 1.0f ? e : 1.0f) : 0.0f;
-    for (std::size_t i = 0; i < m_values.size(); ++i) m_values[i] = m_start[i] + e * (m_end[i] - m_start[i]);
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        m_values[i] = m_start[i] + e * (m_end[i] - m_start[i]);
 }
 
 void TweenLerpData::Done() {
@@ -80,6 +84,8 @@ void TweenLerpData::Done() {
     m_values = m_end;
 }
 
-void TweenLerpData::Swap() { std::swap(m_start, m_end); }
+void TweenLerpData::Swap() {
+    std::swap(m_start, m_end);
+}
 
 } // namespace Talvero

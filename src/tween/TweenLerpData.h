@@ -10,7 +10,7 @@ namespace Talvero {
 
 // One timed segment from start to end values: a delay, then the eased interpolation.
 class TweenLerpData {
-public:
+  public:
     TweenLerpData(std::vector<float> start, std::vector<float> end, const TweenData& tweenData);
     TweenLerpData(std::vector<float> start, std::vector<float> end, const TimeData& timeData);
     TweenLerpData(std::vector<float> start, std::vector<float> end, float duration, float delay = 0);
@@ -36,7 +36,7 @@ public:
     const TweenData& GetTweenData() const { return m_tweenData; }
     bool IsDelaying() const { return m_delayTimer.has_value(); }
 
-private:
+  private:
     void Interpolate(float p);
 
     std::vector<float> m_start;

@@ -13,7 +13,8 @@ void TweenLerper::Replay() {
     m_curLoop = m_loopData.m_loopCount;
     m_delta = 1;
     m_target->CurIdx = 0;
-    for (TweenLerpData& n : m_nodes) n.Replay();
+    for (TweenLerpData& n : m_nodes)
+        n.Replay();
 }
 
 bool TweenLerper::Lerping(float dt) {
@@ -48,13 +49,15 @@ bool TweenLerper::ShouldLoop() {
         // Back over the segment just finished, every segment from its end to its start.
         m_delta = -m_delta;
         m_target->CurIdx = next + m_delta;
-        for (TweenLerpData& n : m_nodes) n.Swap();
+        for (TweenLerpData& n : m_nodes)
+            n.Swap();
     } else {
         m_target->CurIdx = 0;
     }
     // A negative count never runs down.
     if (m_curLoop > 0) --m_curLoop;
-    for (TweenLerpData& n : m_nodes) n.Replay();
+    for (TweenLerpData& n : m_nodes)
+        n.Replay();
     return true;
 }
 

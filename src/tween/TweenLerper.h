@@ -9,7 +9,7 @@ namespace Talvero {
 
 // Plays segments in order into a value holder, looping by restart or yoyo.
 class TweenLerper {
-public:
+  public:
     TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
 
     // True while something still runs (this segment, a next one, or another repetition).
@@ -24,7 +24,7 @@ public:
     int CurrentLoop() const { return m_curLoop; }
     const std::vector<TweenLerpData>& Nodes() const { return m_nodes; }
 
-private:
+  private:
     void Replay();
 
     ITweenTargetData* m_target;

@@ -9,9 +9,15 @@
 
 namespace Talvero::TweenSegments {
 
-inline std::vector<float> ToFloats(Platform::Vec2 v) { return {v.x, v.y}; }
-inline std::vector<float> ToFloats(float f) { return {f}; }
-inline std::vector<float> ToFloats(Platform::Color c) { return {c.r, c.g, c.b, c.a}; }
+inline std::vector<float> ToFloats(Platform::Vec2 v) {
+    return {v.x, v.y};
+}
+inline std::vector<float> ToFloats(float f) {
+    return {f};
+}
+inline std::vector<float> ToFloats(Platform::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // Values read from a missing target come back short; pad them so every segment has its length.
 inline std::vector<float> Fit(std::vector<float> v, std::size_t count) {
@@ -22,13 +28,15 @@ inline std::vector<float> Fit(std::vector<float> v, std::size_t count) {
 // One segment per record in order: the first from start, each later one from where the previous
 // ends; a By record adds its value to the segment's start.
 template <class Record, class ValueOf>
-std::vector<TweenLerpData> Build(std::vector<float> start, const std::vector<Record>& records, ValueOf valueOf) {
+std::vector<TweenLerpData> Build(std::vector<float> start, const std::vector<Record>& records,
+                                 ValueOf valueOf) {
     std::vector<TweenLerpData> out;
     out.reserve(records.size());
     for (const Record& r : records) {
         std::vector<float> end = Fit(ToFloats(valueOf(r)), start.size());
         if (r.m_tween.m_tweenType == TweenType::By)
-            for (std::size_t i = 0; i < end.size(); ++i) end[i] += start[i];
+            for (std::size_t i = 0; i < end.size(); ++i)
+                end[i] += start[i];
         out.emplace_back(start, end, r.m_tween);
         start = std::move(end);
     }
@@ -36,6 +44,8 @@ std::vector<TweenLerpData> Build(std::vector<float> start, const std::vector<Rec
 }
 
 // A tween without an id is named after its object.
-inline std::string NameOf(const Platform::SceneObject* go) { return go ? go->Name() : std::string(); }
+inline std::string NameOf(const Platform::SceneObject* go) {
+    return go ? go->Name() : std::string();
+}
 
 } // namespace Talvero::TweenSegments

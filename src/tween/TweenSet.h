@@ -11,7 +11,7 @@ namespace Talvero {
 // Tweens without repeats, iterated in insertion order. Small sets search their list; large ones
 // (a chainer with thousands of tweens) keep a hash index beside it.
 class TweenSet {
-public:
+  public:
     using const_iterator = std::vector<ITween*>::const_iterator;
 
     // False for null and for a tween already in the set.
@@ -48,7 +48,7 @@ public:
     const_iterator begin() const { return m_items.begin(); }
     const_iterator end() const { return m_items.end(); }
 
-private:
+  private:
     static constexpr std::size_t kIndexFrom = 16;
     std::vector<ITween*> m_items;
     std::unordered_set<ITween*> m_index;

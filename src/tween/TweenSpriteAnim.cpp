@@ -34,7 +34,8 @@ void TweenSpriteAnim::Play() {
     std::vector<TweenLerpData> segments;
     segments.reserve(m_clips.size());
     for (const SpriteAnimData& clip : m_clips)
-        segments.emplace_back(0.0f, 1.0f, TweenData(TweenType::To, Easing::Linear, TimeData(clip.m_duration, 0.0f)));
+        segments.emplace_back(0.0f, 1.0f,
+                              TweenData(TweenType::To, Easing::Linear, TimeData(clip.m_duration, 0.0f)));
     m_tween->Play(std::move(segments), m_loopData);
 }
 
@@ -46,7 +47,9 @@ void TweenSpriteAnim::FastForward() {
     if (m_tween) m_tween->FastForward();
 }
 
-bool TweenSpriteAnim::UpdateTween(float dt) { return m_tween && m_tween->UpdateTween(dt); }
+bool TweenSpriteAnim::UpdateTween(float dt) {
+    return m_tween && m_tween->UpdateTween(dt);
+}
 
 void TweenSpriteAnim::Replay() {
     Stop();

@@ -34,7 +34,7 @@ struct SpriteAnimData {
 // Shows sprites one after the other on an image; each clip is a segment, so loops work as for
 // any tween. The component is its tween's target.
 class TweenSpriteAnim : public Platform::Script, public ITween, public ITweenTarget<TweenAnimData> {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     const std::string& TweenId() const override { return m_tweenData.m_id; }
@@ -56,7 +56,7 @@ public:
     std::vector<Platform::Vec2> m_clipPositions;
     LoopData m_loopData;
 
-private:
+  private:
     std::unique_ptr<CTween<TweenAnimData>> m_tween;
     Platform::Image* m_image = nullptr;
 };

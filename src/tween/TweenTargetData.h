@@ -38,7 +38,7 @@ struct TweenAnimData : ITweenTargetData {
 // Reads and writes the property a value kind stands for. The holder is passed by reference so
 // the per-frame write copies nothing.
 template <class T> class ITweenTarget {
-public:
+  public:
     virtual ~ITweenTarget() = default;
     // Puts the property's current value into data.TargetData and returns data.
     virtual T& GetTargetData(T& data) = 0;

@@ -18,14 +18,20 @@ using Platform::Vec2;
 
 namespace {
 
-std::string PathOf(const Platform::SceneObject* go) { return go ? go->Path() : std::string("(no object)"); }
+std::string PathOf(const Platform::SceneObject* go) {
+    return go ? go->Path() : std::string("(no object)");
+}
 
 const char* TypeName(TargetType type) {
     switch (type) {
-    case TargetType::Image: return "Image";
-    case TargetType::FadeGroup: return "FadeGroup";
-    case TargetType::UiRect: return "UiRect";
-    case TargetType::Text: return "Text";
+    case TargetType::Image:
+        return "Image";
+    case TargetType::FadeGroup:
+        return "FadeGroup";
+    case TargetType::UiRect:
+        return "UiRect";
+    case TargetType::Text:
+        return "Text";
     }
     return nullptr;
 }
@@ -49,7 +55,9 @@ void Set(std::vector<float>& out, Color c) {
     out[3] = c.a;
 }
 
-float At(const std::vector<float>& v, size_t i, float fallback) { return i < v.size() ? v[i] : fallback; }
+float At(const std::vector<float>& v, size_t i, float fallback) {
+    return i < v.size() ? v[i] : fallback;
+}
 
 // World rotation about the screen axis in whole degrees within [0, 360), halves to even.
 float ReadWorldRotation(const Platform::UiRect& rt) {
@@ -95,20 +103,25 @@ void ReportMissing(const char* element, const Platform::SceneObject* go) {
 
 } // namespace
 
-void TweenTargetDetail::ReportUnsupported(TargetType type, std::string_view kind, const Platform::SceneObject* go) {
+void TweenTargetDetail::ReportUnsupported(TargetType type, std::string_view kind,
+                                          const Platform::SceneObject* go) {
     const char* name = TypeName(type);
-    std::string what = name ? std::string("a ") + name + " target" : "target type " + std::to_string(static_cast<int>(type));
-    Platform::Log::Warning("Tween target: " + what + " cannot play a " + std::string(kind) + " tween on " + PathOf(go) +
-                           "; the tween has no target");
+    std::string what =
+        name ? std::string("a ") + name + " target" : "target type " + std::to_string(static_cast<int>(type));
+    Platform::Log::Warning("Tween target: " + what + " cannot play a " + std::string(kind) + " tween on " +
+                           PathOf(go) + "; the tween has no target");
 }
 
 // --- image
 
-TargetImage::TargetImage(Platform::SceneObject* go) : m_image(go ? go->GetComponent<Platform::Image>() : nullptr) {
+TargetImage::TargetImage(Platform::SceneObject* go)
+    : m_image(go ? go->GetComponent<Platform::Image>() : nullptr) {
     if (!m_image) ReportMissing("image element", go);
 }
 
-TweenMoveData& TargetImage::GetTargetData(TweenMoveData& data) { return m_image ? ReadPos(m_image->Rect(), data) : data; }
+TweenMoveData& TargetImage::GetTargetData(TweenMoveData& data) {
+    return m_image ? ReadPos(m_image->Rect(), data) : data;
+}
 void TargetImage::SetTargetData(const TweenMoveData& data) {
     if (m_image) WritePos(m_image->Rect(), data);
 }
@@ -199,7 +212,8 @@ void TargetFadeGroup::SetTargetData(const TweenFadeData& data) {
 
 // --- text
 
-TargetText::TargetText(Platform::SceneObject* go) : m_text(go ? go->GetComponent<Platform::Text>() : nullptr) {
+TargetText::TargetText(Platform::SceneObject* go)
+    : m_text(go ? go->GetComponent<Platform::Text>() : nullptr) {
     if (!m_text) ReportMissing("text element", go);
 }
 
@@ -219,7 +233,9 @@ void TargetText::SetTargetData(const TweenColorData& data) {
     if (m_text) TextExt::SetColor(*m_text, data.TargetData);
 }
 
-TweenNumberData& TargetText::GetTargetData(TweenNumberData& data) { return data; }
+TweenNumberData& TargetText::GetTargetData(TweenNumberData& data) {
+    return data;
+}
 
 void TargetText::SetTargetData(const TweenNumberData& data) {
     if (!m_text || data.TargetData.empty()) return;

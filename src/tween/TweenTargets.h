@@ -22,7 +22,7 @@ class TargetImage : public ITweenTarget<TweenMoveData>,
                     public ITweenTarget<TweenScaleData>,
                     public ITweenTarget<TweenFadeData>,
                     public ITweenTarget<TweenColorData> {
-public:
+  public:
     explicit TargetImage(Platform::SceneObject* go);
 
     TweenMoveData& GetTargetData(TweenMoveData& data) override;
@@ -36,7 +36,7 @@ public:
     TweenColorData& GetTargetData(TweenColorData& data) override;
     void SetTargetData(const TweenColorData& data) override;
 
-private:
+  private:
     Platform::Image* m_image = nullptr;
 };
 
@@ -44,7 +44,7 @@ private:
 class TargetUiRect : public ITweenTarget<TweenMoveData>,
                      public ITweenTarget<TweenRotationData>,
                      public ITweenTarget<TweenScaleData> {
-public:
+  public:
     explicit TargetUiRect(Platform::SceneObject* go);
 
     TweenMoveData& GetTargetData(TweenMoveData& data) override;
@@ -54,19 +54,19 @@ public:
     TweenScaleData& GetTargetData(TweenScaleData& data) override;
     void SetTargetData(const TweenScaleData& data) override;
 
-private:
+  private:
     Platform::UiRect* m_rectTransform = nullptr;
 };
 
 // The object's fade group (added when missing); it takes input only while fully opaque.
 class TargetFadeGroup : public ITweenTarget<TweenFadeData> {
-public:
+  public:
     explicit TargetFadeGroup(Platform::SceneObject* go);
 
     TweenFadeData& GetTargetData(TweenFadeData& data) override;
     void SetTargetData(const TweenFadeData& data) override;
 
-private:
+  private:
     Platform::FadeGroup* m_canvasGroup = nullptr;
 };
 
@@ -74,7 +74,7 @@ private:
 class TargetText : public ITweenTarget<TweenFadeData>,
                    public ITweenTarget<TweenColorData>,
                    public ITweenTarget<TweenNumberData> {
-public:
+  public:
     explicit TargetText(Platform::SceneObject* go);
 
     TweenFadeData& GetTargetData(TweenFadeData& data) override;
@@ -85,7 +85,7 @@ public:
     TweenNumberData& GetTargetData(TweenNumberData& data) override;
     void SetTargetData(const TweenNumberData& data) override;
 
-private:
+  private:
     Platform::Text* m_text = nullptr;
 };
 
@@ -93,19 +93,26 @@ namespace TweenTargetDetail {
 // Logs a target type that cannot serve a value kind, or a type number outside the enumeration.
 void ReportUnsupported(TargetType type, std::string_view kind, const Platform::SceneObject* go);
 template <class T> constexpr std::string_view KindName() {
-    if constexpr (std::is_same_v<T, TweenMoveData>) return "move";
-    else if constexpr (std::is_same_v<T, TweenScaleData>) return "scale";
-    else if constexpr (std::is_same_v<T, TweenRotationData>) return "rotation";
-    else if constexpr (std::is_same_v<T, TweenFadeData>) return "fade";
-    else if constexpr (std::is_same_v<T, TweenColorData>) return "colour";
-    else if constexpr (std::is_same_v<T, TweenNumberData>) return "number";
-    else return "sprite frame";
+    if constexpr (std::is_same_v<T, TweenMoveData>)
+        return "move";
+    else if constexpr (std::is_same_v<T, TweenScaleData>)
+        return "scale";
+    else if constexpr (std::is_same_v<T, TweenRotationData>)
+        return "rotation";
+    else if constexpr (std::is_same_v<T, TweenFadeData>)
+        return "fade";
+    else if constexpr (std::is_same_v<T, TweenColorData>)
+        return "colour";
+    else if constexpr (std::is_same_v<T, TweenNumberData>)
+        return "number";
+    else
+        return "sprite frame";
 }
 } // namespace TweenTargetDetail
 
 // Creates the target of a given type for value kind T; none when that target does not serve T.
 template <class T> class TweenTargetFactory {
-public:
+  public:
     using Creator = std::unique_ptr<ITweenTarget<T>> (*)(Platform::SceneObject* go);
 
     TweenTargetFactory()
@@ -121,8 +128,9 @@ public:
         return m_targets[i](go);
     }
 
-private:
-    template <class Target, TargetType Type> static std::unique_ptr<ITweenTarget<T>> Make(Platform::SceneObject* go) {
+  private:
+    template <class Target, TargetType Type>
+    static std::unique_ptr<ITweenTarget<T>> Make(Platform::SceneObject* go) {
         if constexpr (std::is_base_of_v<ITweenTarget<T>, Target>) {
             return std::make_unique<Target>(go);
         } else {

@@ -95,7 +95,7 @@ TEST(Chainer, PlayExistingAllAndPlayOnlyDoNotCheckWhetherATweenPlays) {
 }
 
 class ChainerOnObjects : public ::testing::Test {
-protected:
+  protected:
     TweenTest::Scene m_scene;
     Platform::SceneObject* m_a = m_scene.Make("A");
     Platform::SceneObject* m_b = m_scene.Make("B");
@@ -120,7 +120,8 @@ TEST_F(ChainerOnObjects, StepByStepAdvancesOneChunkAtATime) {
         events.push_back("A " + std::to_string(static_cast<int>(m_a->Rect().AnchoredPosition().x)) + " B " +
                          std::to_string(static_cast<int>(m_b->Rect().AnchoredPosition().y)));
     };
-    for (int i = 0; i < 8; ++i) frame();
+    for (int i = 0; i < 8; ++i)
+        frame();
     const std::vector<std::string> expected = {
         "A 0 B 50",  // A's delay ends
         "A 5 B 50",  //
@@ -144,7 +145,8 @@ TEST_F(ChainerOnObjects, SimultaneousAdvancesEveryChunkEachFrame) {
     int doneA = 0, doneB = 0;
     chainer.PlayOnly({&moveA}, [&] { ++doneA; });
     chainer.PlayOnly({&moveB}, [&] { ++doneB; });
-    for (int i = 0; i < 3; ++i) chainer.Update(0.25f);
+    for (int i = 0; i < 3; ++i)
+        chainer.Update(0.25f);
     EXPECT_FLOAT_EQ(m_a->Rect().AnchoredPosition().x, 10);
     EXPECT_FLOAT_EQ(m_b->Rect().AnchoredPosition().y, 5);
     chainer.Update(0.25f);
@@ -292,7 +294,7 @@ TEST(Chainer, OwnedTweensLiveAsLongAsTheirChunk) {
 
 // A script that is a tween, for registration by scene object.
 class TweenScript : public Platform::Script, public CountingTween {
-public:
+  public:
     TweenScript() : CountingTween("tw_show", 1) {}
 };
 

@@ -21,7 +21,7 @@ using Platform::Vec2;
 // A panel configured in a scene file: a chainer playing "tw_show" at start-up, and tweens of
 // every kind below it.
 class TweenPanel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(m_rt.LoadSceneNow("panel")); }
 
     Platform::SceneObject* Find(const char* path) {
@@ -48,7 +48,8 @@ protected:
 TEST_F(TweenPanel, EveryFieldOfTheSceneIsKnown) {
     EXPECT_EQ(m_log.Count(Platform::LogLevel::Warning), 0);
     EXPECT_EQ(m_log.Count(Platform::LogLevel::Error), 0);
-    for (const auto& line : m_log.Lines()) ADD_FAILURE() << line.text;
+    for (const auto& line : m_log.Lines())
+        ADD_FAILURE() << line.text;
 }
 
 TEST_F(TweenPanel, StartUpNamesPlayFromTheFirstFrame) {
@@ -98,7 +99,8 @@ TEST_F(TweenPanel, NumberCountsUpInWholeNumbers) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "0");
     EXPECT_EQ(shown.back(), "10");
-    for (const std::string& s : shown) EXPECT_EQ(std::to_string(std::stoi(s)), s);
+    for (const std::string& s : shown)
+        EXPECT_EQ(std::to_string(std::stoi(s)), s);
 }
 
 TEST_F(TweenPanel, SpriteFramesFollowTheClipsAndTheirLoop) {
@@ -164,7 +166,7 @@ TEST_F(TweenPanel, StopAndFastForwardReachEveryRunningTween) {
 
 // Components built in code.
 class TweenComponentInCode : public ::testing::Test {
-protected:
+  protected:
     TweenTest::Scene m_scene;
     Platform::SceneObject* m_go = m_scene.Make("Box");
 };
@@ -208,7 +210,8 @@ TEST_F(TweenComponentInCode, FadeComponentOnAGroupWithYoyoLoop) {
     auto* group = m_go->GetComponent<Platform::FadeGroup>();
     ASSERT_NE(group, nullptr);
     float lowest = 1;
-    while (chainer.Update(0.125f)) lowest = std::min(lowest, group->Alpha());
+    while (chainer.Update(0.125f))
+        lowest = std::min(lowest, group->Alpha());
     EXPECT_FLOAT_EQ(lowest, 0.0f);
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     EXPECT_TRUE(group->Interactable());

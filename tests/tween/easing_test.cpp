@@ -10,7 +10,9 @@ namespace {
 using Talvero::CEasings;
 using Talvero::Easing;
 
-std::string Name(Easing e) { return std::to_string(static_cast<int>(e)); }
+std::string Name(Easing e) {
+    return std::to_string(static_cast<int>(e));
+}
 
 TEST(Easing, EverySelectableCurveStartsAtZeroAndEndsAtOne) {
     for (int i = 0; i <= 24; ++i) {
@@ -66,7 +68,8 @@ const Point kPoints[] = {
 
 TEST(Easing, CurvesHaveTheirShapeInBetween) {
     for (const Point& p : kPoints)
-        EXPECT_NEAR(CEasings::GetEasing(p.t, p.easing), p.expected, 2e-6f) << "easing " << Name(p.easing) << " at " << p.t;
+        EXPECT_NEAR(CEasings::GetEasing(p.t, p.easing), p.expected, 2e-6f)
+            << "easing " << Name(p.easing) << " at " << p.t;
 }
 
 TEST(Easing, LinearAndUnknownValuesReturnTheInput) {

@@ -15,7 +15,7 @@ namespace {
 using namespace Talvero;
 
 class Targets : public ::testing::Test {
-protected:
+  protected:
     TweenTest::Scene m_scene;
     Platform::SceneObject* m_go = m_scene.Make("Thing");
 };
@@ -110,7 +110,8 @@ TEST_F(Targets, NumbersAreShownAsWholeNumbers) {
     CTween<TweenNumberData> tween(TargetType::Text, m_go, "tw_count");
     // The text is never parsed.
     EXPECT_TRUE(tween.Values().empty());
-    const std::pair<float, const char*> cases[] = {{3.4f, "3"}, {3.5f, "4"}, {-2.5f, "-3"}, {-0.2f, "0"}, {1234567, "1234567"}};
+    const std::pair<float, const char*> cases[] = {
+        {3.4f, "3"}, {3.5f, "4"}, {-2.5f, "-3"}, {-0.2f, "0"}, {1234567, "1234567"}};
     for (auto [value, shown] : cases) {
         tween.SetValues({value});
         EXPECT_EQ(text.GetText(), shown) << value;

@@ -11,7 +11,7 @@ namespace TweenTest {
 
 // Records every value written and serves a value to read; for the engine tests.
 class RecordingTarget : public Talvero::ITweenTarget<Talvero::TweenFadeData> {
-public:
+  public:
     explicit RecordingTarget(float value = 0) : m_value(value) {}
     Talvero::TweenFadeData& GetTargetData(Talvero::TweenFadeData& data) override {
         data.TargetData.assign(1, m_value);
@@ -30,7 +30,7 @@ public:
 
 // A tween that runs for a number of updates; counts what the chainer does with it.
 class CountingTween : public Talvero::ITween {
-public:
+  public:
     CountingTween(std::string id, int updates) : m_id(std::move(id)), m_updates(updates) {}
     const std::string& TweenId() const override { return m_id; }
     bool IsPlaying() const override { return m_playing; }
@@ -66,7 +66,7 @@ public:
 
 // A runtime with an empty scene and a canvas-less top object to hang test objects under.
 class Scene {
-public:
+  public:
     Scene();
     Platform::SceneObject* Make(const std::string& name, Platform::SceneObject* parent = nullptr);
 

@@ -70,7 +70,8 @@ TEST(Tween, RestartLoopJumpsBackToTheStartBeforeEachRepetition) {
     EXPECT_FALSE(results.back());
     const std::vector<float> once = {0.0f, 0.5f, 1.0f, 1.0f};
     std::vector<float> expected;
-    for (int i = 0; i < 3; ++i) expected.insert(expected.end(), once.begin(), once.end());
+    for (int i = 0; i < 3; ++i)
+        expected.insert(expected.end(), once.begin(), once.end());
     EXPECT_EQ(target.m_written, expected);
 }
 
@@ -82,14 +83,17 @@ TEST(Tween, YoyoPlaysTheSegmentsBackwardsAndForwardsForever) {
     segments.emplace_back(10.0f, 20.0f, 0.5f, 0.0f);
     tween.Play(std::move(segments), LoopData(-1, Loop::Yoyo));
 
-    for (int i = 0; i < 20; ++i) ASSERT_TRUE(tween.UpdateTween(0.25f));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(tween.UpdateTween(0.25f));
     // A, B, B backwards, A backwards, A again; each: delay end, half, end, segment finished.
-    const std::vector<float> values = {0, 5, 10, 10, 10, 15, 20, 20, 20, 15, 10, 10, 10, 5, 0, 0, 0, 5, 10, 10};
+    const std::vector<float> values = {0,  5,  10, 10, 10, 15, 20, 20, 20, 15,
+                                       10, 10, 10, 5,  0,  0,  0,  5,  10, 10};
     EXPECT_EQ(target.m_written, values);
     const std::vector<int> segment = {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_EQ(target.m_indices, segment);
 
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(tween.UpdateTween(0.25f));
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(tween.UpdateTween(0.25f));
     EXPECT_TRUE(tween.IsPlaying());
 }
 
@@ -180,7 +184,7 @@ TEST(Tween, NoSegmentsMeansNoPlay) {
 }
 
 class TypedTweens : public ::testing::Test {
-protected:
+  protected:
     TweenTest::Scene m_scene;
     Platform::SceneObject* m_go = m_scene.Make("Box");
     Platform::UiRect& Rect() { return m_go->Rect(); }
@@ -197,7 +201,8 @@ TEST_F(TypedTweens, MovePathStartsFromWhereTheObjectIs) {
 }
 
 TEST_F(TypedTweens, FastForwardJumpsToTheLastEnd) {
-    CTweenMove move("tw_move", TargetType::UiRect, m_go, {MoveData({100, 0}, 1.0f), MoveData({100, 50}, 1.0f)});
+    CTweenMove move("tw_move", TargetType::UiRect, m_go,
+                    {MoveData({100, 0}, 1.0f), MoveData({100, 50}, 1.0f)});
     move.Play();
     move.UpdateTween(0.1f);
     move.UpdateTween(0.3f);
@@ -274,8 +279,9 @@ TEST_F(TypedTweens, RotationTakesTheShortWayFromAboveHalfATurn) {
 TEST_F(TypedTweens, RotationChainContinuesFromEachEnd) {
     Rect().SetRotationZ(0);
     CTweenRotation rot("tw_turn", TargetType::UiRect, m_go,
-                       std::vector<RotationData>{RotationData(200, 1.0f),
-                                                 RotationData(20, TweenData(TweenType::By, Easing::Linear, TimeData(1.0f)))});
+                       std::vector<RotationData>{
+                           RotationData(200, 1.0f),
+                           RotationData(20, TweenData(TweenType::By, Easing::Linear, TimeData(1.0f)))});
     rot.Play();
     RunToEnd(rot, 0.25f);
     // 200 is continued as -160; by 20 gives -140, the same place as 220.
@@ -319,8 +325,9 @@ TEST_F(TypedTweens, FadeInitReplacesDataLoopAndFlip) {
 TEST_F(TypedTweens, ColorStartsFromThePropertyAndByAddsToEveryChannel) {
     auto& image = m_go->AddComponent<Platform::Image>();
     image.SetColor({0.2f, 0.2f, 0.2f, 0.5f});
-    CTweenColor color("tw_tint", TargetType::Image, m_go,
-                      {ColorData({0.1f, 0.2f, 0.3f, 0.4f}, TweenData(TweenType::By, Easing::Linear, TimeData(1.0f)))});
+    CTweenColor color(
+        "tw_tint", TargetType::Image, m_go,
+        {ColorData({0.1f, 0.2f, 0.3f, 0.4f}, TweenData(TweenType::By, Easing::Linear, TimeData(1.0f)))});
     color.Play();
     color.UpdateTween(0.1f);
     color.UpdateTween(0.5f);
@@ -335,10 +342,12 @@ TEST_F(TypedTweens, ColorStartsFromThePropertyAndByAddsToEveryChannel) {
 TEST_F(TypedTweens, NumberCountsFromItsOwnStartWithoutReadingTheText) {
     auto& text = m_go->AddComponent<Platform::Text>();
     text.SetText("987");
-    CTweenNumber number("tw_count", TargetType::Text, m_go, NumberData(0, 10, Easing::Linear, TimeData(1.0f)));
+    CTweenNumber number("tw_count", TargetType::Text, m_go,
+                        NumberData(0, 10, Easing::Linear, TimeData(1.0f)));
     number.Play();
     std::vector<std::string> shown;
-    while (number.UpdateTween(0.05f)) shown.push_back(text.GetText());
+    while (number.UpdateTween(0.05f))
+        shown.push_back(text.GetText());
     shown.push_back(text.GetText());
     EXPECT_EQ(shown.front(), "0");
     EXPECT_EQ(shown.back(), "10");
