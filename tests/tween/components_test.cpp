@@ -5,6 +5,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Log.h"
+#include "platform/ObjectLoader.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/UiRect.h"
@@ -162,6 +163,25 @@ TEST_F(TweenPanel, StopAndFastForwardReachEveryRunningTween) {
     Chainer().FastForward();
     EXPECT_EQ(BadgePos(), Vec2(100, 50));
     EXPECT_FLOAT_EQ(Title().GetColor().a, 1.0f);
+}
+
+TEST_F(TweenPanel, CopiesKeepTheSettingsAndPointAtTheirOwnObjects) {
+    Platform::SceneObject* copy = Platform::Instantiate(*Find("Canvas/Panel"), Find("Canvas"));
+    ASSERT_NE(copy, nullptr);
+    auto* move = copy->FindChild("Mover")->GetComponent<TweenMove>();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->m_tweenData.m_otherTarget, copy->FindChild("Badge"));
+    ASSERT_EQ(move->m_moveData.size(), 2u);
+    EXPECT_EQ(move->m_moveData[1].m_tween.m_tweenType, TweenType::By);
+    EXPECT_FLOAT_EQ(move->m_moveData[1].m_tween.m_timeData.m_delay.m_max, 0.25f);
+    EXPECT_EQ(move->m_moveData[0].m_tween.m_easeType, Easing::OutQuad);
+    EXPECT_TRUE(copy->FindChild("Title")->GetComponent<TweenFade>()->m_shouldFlipOnStart);
+    auto* anim = copy->FindChild("Flipbook")->GetComponent<TweenSpriteAnim>();
+    ASSERT_EQ(anim->m_clips.size(), 3u);
+    EXPECT_EQ(anim->m_clips[1].m_sprite->Name(), "two");
+    EXPECT_EQ(anim->m_clipPositions, std::vector<Vec2>{Vec2(5, 5)});
+    EXPECT_EQ(anim->m_loopData.m_loopCount, 1);
+    EXPECT_EQ(copy->GetComponent<TweenChainer>()->m_playOnAwake, std::vector<std::string>{"tw_show"});
 }
 
 // Components built in code.
