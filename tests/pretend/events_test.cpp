@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "platform/JsonFields.h"
+#include "platform/Trace.h"
+#include "pretend/Debugger.h"
+#include "pretend/ReceiverEvents.h"
+#include "pretend_support.h"
+
+using namespace Talvero;
+using namespace PretendTest;
+using Strings = std::vector<std::string>;
+
+TEST(BaseReceiverEv, MatchesByScopeSenderAndEventId) {
+    using CT = ComparisonType;
+    const auto I = EventScope::Internal, G = EventScope::Global, S = EventScope::Sibling;
+    struct Case {
+        BaseReceiverEv receiver;
+        BaseSenderEv sender;
+        EventScope scope;
+        bool ignoreScope;
+        bool expected;
+    };
+    const Case cases[] = {
+        {Receiver(I, "EV_DONE"), {"x", "ev_done"}, I, false, true},
+        {Receiver(I, "ev_done "), {"x", "ev_done"}, I, false, false},
+        {Receiver(I, "ev_", CT::StartsWith), {"x", "ev_done"}, I, false, true},
+        {Receiver(I, "EV_", CT::StartsWith), {"x", "ev_done"}, I, false, false},
+        {Receiver(I, "_do", CT::Contain), {"x", "ev_done"}, I, false, true},
+        {Receiver(I, "_DO", CT::Contain), {"x", "ev_done"}, I, false, false},
+        {Receiver(I, "done", CT::EndsWith), {"x", "ev_done"}, I, false, true},
+        {Receiver(I, "ev_done", CT::NotEqual), {"x", "EV_DONE"}, I, false, false},
+        {Receiver(I, "ev_reset", CT::NotEqual), {"x", "ev_done"}, I, false, true},
+        {Receiver(I, "ev_done", static_cast<CT>(9)), {"x", "ev_done"}, I, false, false},
+        // Within one object the sender id does not count.
+        {Receiver(I, "ev_done", CT::Match, "claw", CT::Match), {"other", "ev_done"}, I, false, true},
+        // Across objects it does.
+        {Receiver(G, "ev_done", CT::Match, "claw", CT::Match), {"other", "ev_done"}, G, false, false},
+        {Receiver(G, "ev_done", CT::Match, "CLAW", CT::Match), {"claw", "ev_done"}, G, false, true},
+        {Receiver(S, "ev_done", CT::Match, "cl", CT::StartsWith), {"claw", "ev_done"}, S, false, true},
+        {Receiver(S, "ev_done"), {"claw", "ev_done"}, G, false, false},
+        {Receiver(G, "ev_done"), {"claw", "ev_done"}, I, false, false},
+        // Ignoring the scope leaves only the event id.
+        {Receiver(G, "ev_done", CT::Match, "nobody", CT::Match), {"claw", "ev_done"}, I, true, true},
+        {Receiver(G, "ev_reset", CT::Match), {"claw", "ev_done"}, I, true, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(c.receiver.Matches(c.sender, c.scope, c.ignoreScope), c.expected) << "case " << i;
+    }
+}
+
+TEST(BaseSenderEv, SendableWhenEitherIdIsSet) {
+    EXPECT_FALSE(BaseSenderEv().IsSendable());
+    EXPECT_FALSE(BaseSenderEv("", "").IsSendable());
+    EXPECT_TRUE(BaseSenderEv("ev_done").IsSendable());
+    EXPECT_TRUE(BaseSenderEv("claw", "").IsSendable());
+    BaseSenderEv copy(BaseSenderEv("claw", "ev_done"));
+    EXPECT_EQ(copy.m_senderId, "claw");
+    EXPECT_EQ(copy.m_eventId, "ev_done");
+}
+
+namespace {
+
+// P with children A and B, G below A, and X on its own (its scene object inactive).
+struct Family : CodeScene {
+    Family() {
+        PtdObject& p = Obj("P");
+        Obj("A", p.Owner());
+        Obj("B", p.Owner());
+        Obj("G", Find("P/A"));
+        Obj("X");
+        Find("X")->SetActive(false);
+        Start();
+        for (const char* n : {"P", "P/A", "P/B", "P/A/G", "X"}) ProbeOf(n).m_logOffers = true;
+        Calls().clear();
+    }
+    PtdObject* O(const char* path) { return Find(path)->GetComponent<PtdObject>(); }
+};
+
+} // namespace
+
+TEST(Dispatch, EveryObjectIsOfferedTheEventInItsScope) {
+    Family f;
+    struct Case {
+        const char* sender;
+        Strings offers;
+    };
+    const Case cases[] = {
+        {"P/A",
+         {"P offered ev Sibling", "A offered ev Internal", "G offered ev Global", "B offered ev Sibling",
+          "X offered ev Global"}},
+        {"P",
+         {"P offered ev Internal", "A offered ev Sibling", "G offered ev Global", "B offered ev Sibling",
+          "X offered ev Global"}},
+        {"P/A/G",
+         {"P offered ev Global", "A offered ev Sibling", "G offered ev Internal", "B offered ev Global",
+          "X offered ev Global"}},
+        {"X",
+         {"P offered ev Global", "A offered ev Global", "G offered ev Global", "B offered ev Global",
+          "X offered ev Internal"}},
+    };
+    for (const Case& c : cases) {
+        Calls().clear();
+        f.controller->BroadcastEvent(f.O(c.sender), BaseSenderEv("s", "ev"));
+        EXPECT_EQ(Calls(), c.offers) << c.sender;
+    }
+    // Sent by code outside any object.
+    Calls().clear();
+    f.controller->BroadcastEvent(nullptr, BaseSenderEv("s", "ev"));
+    EXPECT_EQ(Calls().front(), "P offered ev Global");
+}
+
+TEST(Dispatch, ScopedReceiversHearOnlyTheirScope) {
+    Family f;
+    for (const char* n : {"P", "P/A", "P/B", "P/A/G", "X"}) {
+        Probe& p = f.ProbeOf(n);
+        p.m_logOffers = false;
+        // Internal with a sender pattern nobody matches: ignored within one object.
+        p.m_receivers = {Receiver(EventScope::Internal, "ev_hi", ComparisonType::Match, "zzz", ComparisonType::Match),
+                         Receiver(EventScope::Sibling, "ev_hi"), Receiver(EventScope::Global, "ev_hi")};
+    }
+    f.ProbeOf("P/A").Send(BaseSenderEv("a", "ev_hi"));
+    EXPECT_EQ(Calls(), (Strings{"P got ev_hi#1", "A got ev_hi#0", "G got ev_hi#2", "B got ev_hi#1", "X got ev_hi#2"}));
+}
+
+TEST(Dispatch, FirstMatchingReceiverWinsAndEveryComponentIsAsked) {
+    CodeScene s;
+    PtdObject& obj = s.Obj("O");
+    obj.Owner()->AddComponent<Probe>().m_label = "second";
+    s.Start();
+    Probe& first = *obj.Owner()->GetComponents<Probe>()[0];
+    Probe& second = *obj.Owner()->GetComponents<Probe>()[1];
+    first.m_receivers = {Receiver(EventScope::Internal, "ev_", ComparisonType::StartsWith),
+                         Receiver(EventScope::Internal, "ev_done")};
+    second.m_receivers = {Receiver(EventScope::Global, "ev_done"), Receiver(EventScope::Internal, "ev_done")};
+    Calls().clear();
+    first.Send(BaseSenderEv("o", "ev_done"));
+    EXPECT_EQ(Calls(), (Strings{"O got ev_done#0", "second got ev_done#1"}));
+}
+
+TEST(Dispatch, NestedBroadcastCompletesBeforeTheOuterGoesOn) {
+    CodeScene s;
+    for (const char* n : {"A", "B", "C"}) s.Obj(n);
+    s.Start();
+    for (const char* n : {"A", "B", "C"})
+        s.ProbeOf(n).m_receivers = {Receiver(EventScope::Global, "ev_ping"), Receiver(EventScope::Global, "ev_pong"),
+                                    Receiver(EventScope::Internal, "ev_ping")};
+    s.ProbeOf("B").m_reply = BaseSenderEv("b", "ev_pong");
+    Calls().clear();
+    s.ProbeOf("A").Send(BaseSenderEv("a", "ev_ping"));
+    EXPECT_EQ(Calls(), (Strings{"A got ev_ping#2", "B got ev_ping#0", "A got ev_pong#1", "C got ev_pong#1",
+                                "C got ev_ping#0"}));
+}
+
+TEST(Dispatch, ActivatorsSwitchAComponentAndInactiveOnesMissEvents) {
+    CodeScene s;
+    s.Obj("Lamp");
+    s.Obj("Switch");
+    s.Start();
+    Probe& lamp = s.ProbeOf("Lamp");
+    lamp.m_activateEvs = {Activator(EventScope::Global, "ev_off", false), Activator(EventScope::Global, "ev_on", true)};
+    lamp.m_receivers = {Receiver(EventScope::Global, "ev_", ComparisonType::StartsWith)};
+    Probe& sw = s.ProbeOf("Switch");
+    Calls().clear();
+
+    sw.Send(BaseSenderEv("sw", "ev_blink"));
+    sw.Send(BaseSenderEv("sw", "ev_off"));
+    EXPECT_FALSE(lamp.IsActive());
+    sw.Send(BaseSenderEv("sw", "ev_blink"));
+    sw.Send(BaseSenderEv("sw", "ev_on"));
+    sw.Send(BaseSenderEv("sw", "ev_blink"));
+    EXPECT_TRUE(lamp.IsActive());
+    // The activator that switches it on lets the same event reach the receivers too.
+    EXPECT_EQ(Calls(), (Strings{"Lamp got ev_blink#0", "Lamp got ev_on#0", "Lamp got ev_blink#0"}));
+    std::string v;
+    ASSERT_TRUE(s.Find("Lamp")->GetComponent<PtdObject>()->ObjectData().TryGetString("active0", v));
+    EXPECT_EQ(v, "1");
+}
+
+TEST(Dispatch, UnsendableEventsGoNowhere) {
+    CodeScene s;
+    s.Obj("A");
+    s.Start();
+    s.ProbeOf("A").m_logOffers = true;
+    int traced = 0;
+    int hook = Platform::Trace::AddEventHook([&](std::string_view) { ++traced; });
+    Calls().clear();
+    s.ProbeOf("A").Send(BaseSenderEv());
+    s.controller->BroadcastEvent(nullptr, BaseSenderEv("", ""));
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(traced, 0);
+    Platform::Trace::RemoveEventHook(hook);
+}
+
+TEST(Dispatch, BroadcastsReachTheEventTraceAndTheTraceHook) {
+    CodeScene s;
+    s.Obj("Cart");
+    s.Start();
+    s.ProbeOf("Cart").m_receivers = {Receiver(EventScope::Internal, "ev_right")};
+    Strings traced, lines;
+    int hook = Platform::Trace::AddEventHook([&](std::string_view id) { traced.emplace_back(id); });
+    Debugger::SetListener([&](std::string_view, std::string_view txt) { lines.emplace_back(txt); });
+    s.ProbeOf("Cart").Send(BaseSenderEv("cart", "ev_right"));
+    Debugger::SetListener({});
+    Platform::Trace::RemoveEventHook(hook);
+    EXPECT_EQ(traced, Strings{"ev_right"});
+    EXPECT_EQ(lines, (Strings{"SENDING ev_right, by PTDOBJECT with ID : cart",
+                              "RECEIVED, Game Object = Cart, Ev Name = ev_right, Sender Name = cart, Component Name = "
+                              "Cart (Probe)"}));
+}
+
+TEST(EventRecords, EditorFieldsLoadFromSceneData) {
+    // A scene file line for a destroyer and a stickable receiver, read through the field visitor.
+    Platform::Runtime rt;
+    auto* o = Platform::SceneObject::Create("O");
+    struct Holder : Platform::Script {
+        DestroyerEv destroy;
+        StickableEv stick;
+        AudioVisualEv av;
+        void Fields(Platform::FieldVisitor& v) override {
+            v.Field("destroy", destroy);
+            v.Field("stick", stick);
+            v.Field("av", av);
+        }
+    };
+    auto& h = o->AddComponent<Holder>();
+    nlohmann::json j = {
+        {"destroy",
+         {{"m_type", 1},
+          {"m_eventId", "ev_gone"},
+          {"m_compareEvType", 2},
+          {"m_anchorFromCenter", {0.5, -1}},
+          {"m_destroyTweenId", "tw_pop"},
+          {"m_onDestroyedEv", {{"m_senderId", "d"}, {"m_eventId", "ev_destroyed"}}}}},
+        {"stick", {{"m_centerToParent", true}, {"m_duration", 0.25}, {"m_onStickedEv", {{"m_eventId", "ev_stuck"}}}}},
+        {"av",
+         {{"m_tween", {{"m_tweenId", "tw_show"}, {"m_shouldStop", true}}},
+          {"m_sfxs", {{{"m_sfxName", "ding"}, {"m_loopCount", 2}}}},
+          {"m_onDoneTweenEv", {{"m_eventId", "ev_shown"}}}}},
+    };
+    Platform::JsonFieldReader reader(j, {});
+    h.Fields(reader);
+    EXPECT_EQ(h.destroy.m_type, EventScope::Global);
+    EXPECT_EQ(h.destroy.m_compareEvType, ComparisonType::StartsWith);
+    EXPECT_EQ(h.destroy.m_anchorFromCenter, Platform::Vec2(0.5f, -1));
+    EXPECT_EQ(h.destroy.m_destroyTweenId, "tw_pop");
+    EXPECT_EQ(h.destroy.m_onDestroyedEv.m_eventId, "ev_destroyed");
+    EXPECT_TRUE(h.stick.m_centerToParent);
+    EXPECT_FLOAT_EQ(h.stick.m_duration, 0.25f);
+    EXPECT_EQ(h.stick.m_onStickedEv.m_eventId, "ev_stuck");
+    EXPECT_EQ(h.av.m_tween.m_tweenId, "tw_show");
+    EXPECT_TRUE(h.av.m_tween.m_shouldStop);
+    ASSERT_EQ(h.av.m_sfxs.size(), 1u);
+    EXPECT_EQ(h.av.m_sfxs[0].m_loopCount, 2);
+    EXPECT_EQ(h.av.m_onDoneTweenEv.m_eventId, "ev_shown");
+}

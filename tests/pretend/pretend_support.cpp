@@ -1,0 +1,181 @@
+#include "pretend_support.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/ScriptRegistry.h"
+#include "platform/UiRect.h"
+#include "pretend/ActivatorEv.h"
+
+namespace PretendTest {
+
+using namespace Talvero;
+
+PLATFORM_REGISTER_SCRIPT(Probe);
+PLATFORM_REGISTER_SCRIPT(PlainProbe);
+PLATFORM_REGISTER_SCRIPT(AreaProvider);
+PLATFORM_REGISTER_SCRIPT(ProbeGameController);
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+const char* ScopeName(EventScope scope) {
+    switch (scope) {
+    case EventScope::Internal: return "Internal";
+    case EventScope::Global: return "Global";
+    case EventScope::Sibling: return "Sibling";
+    }
+    return "?";
+}
+
+void Probe::Fields(Platform::FieldVisitor& v) {
+    PtdComponentActive::Fields(v);
+    v.Field("m_label", m_label);
+    v.Field("m_receivers", m_receivers);
+    v.Field("m_reply", m_reply);
+    v.Field("m_logOffers", m_logOffers);
+    v.Field("m_logLifecycle", m_logLifecycle);
+}
+
+void Probe::Note(const std::string& what) {
+    if (m_logLifecycle) Calls().push_back(m_label + "." + what);
+}
+
+void Probe::SetOwner(PtdObject* owner) {
+    PtdComponentActive::SetOwner(owner);
+    Note("Setup");
+}
+
+void Probe::InitComponent(ISceneStarter& starter, IGameController& controller) {
+    PtdComponentActive::InitComponent(starter, controller);
+    Note("InitObject");
+}
+
+void Probe::OnAwakeGame() { Note("OnAwakeGame"); }
+void Probe::OnStartGame() { Note("OnStartGame"); }
+
+void Probe::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    Note("OnLoad");
+}
+
+void Probe::Reinit() {
+    PtdComponentActive::Reinit();
+    Note("Reinit");
+}
+
+void Probe::UpdateComponent(float dt) { m_updated += dt; }
+
+bool Probe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (m_logOffers) Calls().push_back(m_label + " offered " + ev.m_eventId + " " + ScopeName(scope));
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    for (size_t i = 0; i < m_receivers.size(); ++i) {
+        if (!m_receivers[i].Matches(ev, scope)) continue;
+        Calls().push_back(m_label + " got " + ev.m_eventId + "#" + std::to_string(i));
+        if (m_reply.IsSendable()) BroadcastEvent(m_reply);
+        return true;
+    }
+    return false;
+}
+
+void AreaProvider::Fields(Platform::FieldVisitor& v) {
+    PtdComponentActive::Fields(v);
+    v.Field("m_area", m_area);
+}
+
+std::optional<ParentAreaData> AreaProvider::ProvideData(const SaveObjectData& data) {
+    std::string parent;
+    if (!Owner() || !data.TryGetString(SaveKeys::Parent, parent) || parent != Owner()->ObjectId()) return std::nullopt;
+    return ParentAreaData{m_area};
+}
+
+void RecController::BeginInteraction(PtdObject& obj) { Calls().push_back(m_label + ".Begin " + obj.ObjectId()); }
+void RecController::ProcessInteraction(PtdObject& obj) { Calls().push_back(m_label + ".Process " + obj.ObjectId()); }
+void RecController::OnProcessedComponent(IComponent& comp) {
+    Calls().push_back(m_label + ".Processed " + (comp.Owner() ? comp.Owner()->ObjectId() : std::string("?")));
+}
+
+void ProbeGameController::Fields(Platform::FieldVisitor& v) {
+    PtdGameController::Fields(v);
+    v.Field("m_controllerCount", m_controllerCount);
+}
+
+void ProbeGameController::InitObjectControllers() {
+    PtdGameController::InitObjectControllers();
+    for (int i = 0; i < m_controllerCount; ++i) AddController(std::make_unique<RecController>("ctl" + std::to_string(i)));
+}
+
+CodeScene::CodeScene(int controllers) {
+    canvas = Platform::SceneObject::Create("Canvas");
+    Platform::SceneObject* starterObj = Platform::SceneObject::Create("Starter", canvas);
+    Platform::SceneObject* controllerObj = Platform::SceneObject::Create("Controller", canvas);
+    main = Platform::SceneObject::Create("Main", canvas);
+    controller = &controllerObj->AddComponent<ProbeGameController>();
+    controller->m_screenId = "code";
+    controller->m_mainScreen = main;
+    controller->m_objectRoot = &main->Rect();
+    controller->m_controllerCount = controllers;
+    auto& starter = starterObj->AddComponent<SceneStarter>();
+    starter.m_sceneControllerObjs = {controllerObj};
+}
+
+PtdObject& CodeScene::Obj(const std::string& name, Platform::SceneObject* parent, bool saveable) {
+    Platform::SceneObject* o = Platform::SceneObject::Create(name, parent ? parent : main);
+    PtdObject& obj = o->AddComponent<PtdObject>();
+    obj.m_isSaveable = saveable;
+    o->AddComponent<Probe>().m_label = name;
+    return obj;
+}
+
+Platform::SceneObject* CodeScene::Find(const std::string& pathFromMain) { return main->FindChild(pathFromMain); }
+
+Probe& CodeScene::ProbeOf(const std::string& path) { return *Find(path)->GetComponent<Probe>(); }
+
+BaseReceiverEv Receiver(EventScope scope, std::string eventId, ComparisonType evType, std::string senderId,
+                        ComparisonType senderType) {
+    BaseReceiverEv r;
+    r.m_type = scope;
+    r.m_eventId = std::move(eventId);
+    r.m_compareEvType = evType;
+    r.m_senderId = std::move(senderId);
+    r.m_compareSenderType = senderType;
+    return r;
+}
+
+ActivatorEv Activator(EventScope scope, std::string eventId, bool flag) {
+    ActivatorEv a;
+    static_cast<BaseReceiverEv&>(a) = Receiver(scope, std::move(eventId));
+    a.m_flag = flag;
+    return a;
+}
+
+TempFolder::TempFolder(const std::string& tag) {
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() / ("larkmoor-pretend-" + tag + "-" + std::to_string(rd()));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    path = p.string();
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+std::string TempFolder::File(const std::string& name) const { return (std::filesystem::path(path) / name).string(); }
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string FixtureAssets() { return std::string(LARKMOOR_FIXTURES) + "/pretend"; }
+
+} // namespace PretendTest

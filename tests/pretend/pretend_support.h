@@ -1,0 +1,140 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/SceneStarter.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "pretend/BaseReceiverEv.h"
+#include "pretend/IComponentController.h"
+#include "pretend/IDataProvider.h"
+#include "pretend/ParentAreaData.h"
+#include "pretend/PtdComponentActive.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/PtdObject.h"
+
+namespace PretendTest {
+
+// Every recorded call lands here.
+std::vector<std::string>& Calls();
+
+const char* ScopeName(Talvero::EventScope scope);
+
+// A behaviour that journals its lifecycle as "<label>.<step>" (Setup when it is gathered,
+// InitObject at InitComponent, OnLoad at OnLoaded) and its reactions as "<label> got <ev>#<i>",
+// i the receiver that matched. With m_logOffers every offer is journaled with its scope.
+class Probe : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
+public:
+    void Fields(Platform::FieldVisitor& v) override;
+
+    void SetOwner(Talvero::PtdObject* owner) override;
+    void InitComponent(Talvero::ISceneStarter& starter, Talvero::IGameController& controller) override;
+    void OnAwakeGame() override;
+    void OnStartGame() override;
+    void OnLoaded() override;
+    void Reinit() override;
+    void UpdateComponent(float dt) override;
+    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
+
+    void Send(const Talvero::BaseSenderEv& ev) { BroadcastEvent(ev); }
+
+    std::string m_label;
+    std::vector<Talvero::BaseReceiverEv> m_receivers;
+    // Sent from inside the reaction, before it returns.
+    Talvero::BaseSenderEv m_reply;
+    bool m_logOffers = false;
+    bool m_logLifecycle = true;
+    float m_updated = 0;
+
+private:
+    void Note(const std::string& what);
+};
+
+// A component that is not an active one.
+class PlainProbe : public Talvero::PtdComponentBase {
+public:
+    void Fields(Platform::FieldVisitor& v) override { v.Field("m_label", m_label); }
+    void OnAwakeGame() override { Calls().push_back(m_label + ".OnAwakeGame"); }
+    void OnLoaded() override { Calls().push_back(m_label + ".OnLoaded"); }
+    std::string m_label;
+};
+
+// Places the loaded children of its object under m_area.
+class AreaProvider : public Talvero::PtdComponentActive, public Talvero::IDataProvider<Talvero::ParentAreaData> {
+public:
+    void Fields(Platform::FieldVisitor& v) override;
+    std::optional<Talvero::ParentAreaData> ProvideData(const Talvero::SaveObjectData& data) override;
+    Platform::UiRect* m_area = nullptr;
+};
+
+// A component controller that journals "<label>.<call>" (retained components are only counted).
+class RecController : public Talvero::IComponentController {
+public:
+    explicit RecController(std::string label) : m_label(std::move(label)) {}
+    void BeginInteraction(Talvero::PtdObject& obj) override;
+    void ProcessInteraction(Talvero::PtdObject& obj) override;
+    void RetainComponent(Talvero::IComponent&) override { ++m_retained; }
+    void OnProcessedComponent(Talvero::IComponent& comp) override;
+    void UpdateController(float) override { ++m_updates; }
+    void OnStartGame() override { Calls().push_back(m_label + ".OnStartGame"); }
+    void OnExitGame() override { Calls().push_back(m_label + ".OnExitGame"); }
+
+    std::string m_label;
+    int m_retained = 0;
+    int m_updates = 0;
+};
+
+// A game controller with m_controllerCount journaling component controllers.
+class ProbeGameController : public Talvero::PtdGameController {
+public:
+    void Fields(Platform::FieldVisitor& v) override;
+    int m_controllerCount = 0;
+    RecController* Controller(size_t i) const { return static_cast<RecController*>(Controllers().at(i).get()); }
+
+protected:
+    void InitObjectControllers() override;
+};
+
+// A pretend scene built in code: a canvas with a scene starter, the game controller and the
+// main screen below which the pretend objects go. Start() runs the scene's first frame.
+struct CodeScene {
+    Platform::LogCapture log;
+    Platform::Runtime rt;
+    Platform::SceneObject* canvas;
+    Platform::SceneObject* main;
+    ProbeGameController* controller;
+
+    explicit CodeScene(int controllers = 0);
+    // A pretend object with a probe labelled like the object (unless probeLabel says otherwise).
+    Talvero::PtdObject& Obj(const std::string& name, Platform::SceneObject* parent = nullptr, bool saveable = false);
+    Probe& ProbeOf(const std::string& path);
+    Platform::SceneObject* Find(const std::string& pathFromMain);
+    void Start() { rt.Step(1.0f / 60.0f); }
+    void Frame(float dt = 1.0f / 60.0f) { rt.Step(dt); }
+};
+
+// A receiver for tests: scope, event pattern and comparison, sender pattern and comparison.
+Talvero::BaseReceiverEv Receiver(Talvero::EventScope scope, std::string eventId,
+                                 Talvero::ComparisonType evType = Talvero::ComparisonType::Match,
+                                 std::string senderId = "",
+                                 Talvero::ComparisonType senderType = Talvero::ComparisonType::Contain);
+
+Talvero::ActivatorEv Activator(Talvero::EventScope scope, std::string eventId, bool flag);
+
+// A fresh, empty folder under the system's temporary folder; removed by the destructor.
+struct TempFolder {
+    explicit TempFolder(const std::string& tag);
+    ~TempFolder();
+    std::string File(const std::string& name) const;
+    std::string path;
+};
+
+std::string ReadText(const std::string& file);
+
+// The fixture assets of the pretend tests.
+std::string FixtureAssets();
+
+} // namespace PretendTest
