@@ -15,20 +15,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Runtime.h"
 
-// GCC pairs the replaced operators with malloc/free and warns about its own inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long long> g_allocations{0};
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -99,14 +86,14 @@ void BM_BusyBankFrame(benchmark::State& state) {
         bank.sfx->PlaySound(loop);
     for (int i = 0; i < 120; ++i)
         bank.rt->Step(kDt);
-    long long before = g_allocations.load();
+    long long before = AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         bank.rt->Step(kDt);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyBankFrame)->Arg(16)->Arg(64);
 
@@ -118,7 +105,7 @@ void BM_RequestEveryFrame(benchmark::State& state) {
         bank.sfx->PlaySound(pop);
         bank.rt->Step(kDt);
     }
-    long long before = g_allocations.load();
+    long long before = AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         bank.sfx->PlaySound(pop);
@@ -126,7 +113,7 @@ void BM_RequestEveryFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RequestEveryFrame);
 

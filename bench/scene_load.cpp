@@ -12,14 +12,7 @@
 #include "platform/ObjectLoader.h"
 #include "platform/Runtime.h"
 
-static std::atomic<long long> g_allocations{0};
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 using nlohmann::json;
@@ -93,10 +86,10 @@ void BM_IdleFrame2000(benchmark::State& state) {
     rt.LoadBuildList();
     rt.LoadSceneNow("big");
     rt.Run(3);
-    long long before = g_allocations.load();
+    long long before = AllocationCount();
     for (auto _ : state) rt.Step(1 / 60.f);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IdleFrame2000)->Unit(benchmark::kMicrosecond);
 } // namespace

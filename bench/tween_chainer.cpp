@@ -13,19 +13,7 @@
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenMove.h"
 
-// Counts every allocation. Kept out of line so the compiler does not pair malloc with delete.
-static std::atomic<long long> g_allocations{0};
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -73,20 +61,20 @@ void Report(benchmark::State& state, long long allocations) {
 // Segments far longer than the run: no segment ends while measured.
 void BM_ChainerMoves10000_Steady(benchmark::State& state) {
     Setup s(1000.0f, 0.0f);
-    long long before = g_allocations.load();
+    long long before = AllocationCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(s.chainer.Update(kFrame));
-    Report(state, g_allocations.load() - before);
+    Report(state, AllocationCount() - before);
 }
 BENCHMARK(BM_ChainerMoves10000_Steady)->Unit(benchmark::kMicrosecond);
 
 // Segments of 0.25 to 1 s: segment ends, yoyo turns and replays happen every frame.
 void BM_ChainerMoves10000_SegmentEnds(benchmark::State& state) {
     Setup s(0.25f, 0.75f);
-    long long before = g_allocations.load();
+    long long before = AllocationCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(s.chainer.Update(kFrame));
-    Report(state, g_allocations.load() - before);
+    Report(state, AllocationCount() - before);
 }
 BENCHMARK(BM_ChainerMoves10000_SegmentEnds)->Unit(benchmark::kMicrosecond);
 
