@@ -2,35 +2,35 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "Runner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Larkmoor Supermarket"};
-    bool headless = false;
-    int frames = -1;
-    std::string dataDir;
-    std::string assets = LARKMOOR_DEFAULT_ASSETS;
-    app.add_flag("--headless", headless, "run without a window, with a fixed frame time");
-    app.add_option("--frames", frames, "number of frames to run, then quit");
-    app.add_option("--data-dir", dataDir, "folder for the save files");
-    app.add_option("--assets", assets, "the assets folder");
+    Larkmoor::App::Options o;
+    o.assets = LARKMOOR_DEFAULT_ASSETS;
+    std::string size;
+    app.add_flag("--headless", o.headless, "run without a window, with a fixed frame time");
+    app.add_option("--frames", o.frames, "number of frames to run, then quit")->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", o.dataDir, "folder for the save files");
+    app.add_option("--assets", o.assets, "the assets folder");
+    app.add_option("--screenshot", o.screenshot, "save a PNG of the screen after the last frame");
+    app.add_option("--script", o.script, "play the input script (see docs/scripting.md)");
+    app.add_option("--trace", o.trace,
+                   "write events, scene loads, log lines and pointer events as JSON lines");
+    app.add_option("--size", size, "screen size in pixels, WxH (default 1280x720)");
     CLI11_PARSE(app, argc, argv);
 
-    Platform::DataFolder::SetPath(dataDir.empty() ? Platform::DataFolder::DefaultPath() : dataDir);
-    Platform::RuntimeOptions options;
-    options.assetsDir = assets;
-    Platform::Runtime runtime(options);
-    if (!runtime.LoadBuildList()) {
-        std::fprintf(stderr, "larkmoor: cannot load the assets in %s (no usable scenes/build.json)\n", assets.c_str());
-        return 2;
+    if (!size.empty()) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+            w < 16 || h < 16 || w > 8192 || h > 8192) {
+            std::fprintf(stderr, "larkmoor: --size must be WxH between 16x16 and 8192x8192, not '%s'\n",
+                         size.c_str());
+            return Larkmoor::App::ExitBadInput;
+        }
+        o.width = w;
+        o.height = h;
     }
-    if (!runtime.LoadSceneNow(runtime.BuildList().front())) {
-        std::fprintf(stderr, "larkmoor: cannot load the first scene '%s'\n", runtime.BuildList().front().c_str());
-        return 2;
-    }
-    if (frames < 0) frames = headless ? 600 : 600;
-    runtime.Run(frames);
-    return 0;
+    return Larkmoor::App::Run(o);
 }

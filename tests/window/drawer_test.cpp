@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/Graphics.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/UiRect.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlScreen.h"
+#include "window/window_support.h"
+
+using namespace Platform;
+using namespace WindowTest;
+
+namespace {
+
+// The shapes fixture drawn in memory at a given screen size.
+class Shapes {
+  public:
+    Shapes(int width, int height) {
+        RuntimeOptions o;
+        o.assetsDir = LARKMOOR_FIXTURES "/window/shapes";
+        o.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+        rt = std::make_unique<Runtime>(o);
+        EXPECT_TRUE(rt->LoadBuildList());
+        EXPECT_TRUE(rt->LoadSceneNow("shapes"));
+        EXPECT_TRUE(screen.OpenHeadless(width, height));
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+    }
+    Picture Draw() {
+        drawer->Draw(*rt);
+        Picture p;
+        p.width = screen.Width();
+        p.height = screen.Height();
+        EXPECT_TRUE(screen.ReadPixels(p.rgb));
+        return p;
+    }
+    // A point given in the canvas's reference units (640 x 360, origin at the centre) on the screen.
+    Vec2 At(Vec2 ref) const {
+        float f = screen.Width() / 640.0f;
+        return {screen.Width() / 2.0f + ref.x * f, screen.Height() / 2.0f + ref.y * f};
+    }
+
+    std::unique_ptr<Runtime> rt;
+    Sdl::Screen screen;
+    std::unique_ptr<Sdl::Drawer> drawer;
+};
+
+struct Probe {
+    const char* what;
+    Vec2 ref;
+    Rgb expected;
+    int tolerance;
+};
+
+const Probe g_probes[] = {
+    {"background", {0, 0}, {255, 255, 255}, 0},
+    {"plain red rectangle (the inactive black one over it is not drawn)", {-200, 100}, {255, 0, 0}, 0},
+    {"8 px blue sprite stretched", {-40, 120}, {0, 0, 255}, 0},
+    {"opaque half of a sprite", {175, 100}, {255, 0, 0}, 0},
+    {"transparent half of a sprite", {235, 100}, {255, 255, 255}, 0},
+    {"black at half alpha through a fade group", {-200, -80}, {128, 128, 128}, 1},
+    {"white sprite tinted green", {-100, -80}, {0, 255, 0}, 0},
+    {"bar inside its mask", {0, -80}, {0, 255, 0}, 0},
+    {"bar outside its mask", {60, -80}, {255, 255, 255}, 0},
+    {"hidden mask graphic", {0, -50}, {255, 255, 255}, 0},
+    {"rotated square, centre", {200, -80}, {0, 0, 255}, 0},
+    {"rotated square, inside the diamond beyond the unrotated edge", {250, -80}, {0, 0, 255}, 0},
+    {"rotated square, corner of the unrotated square", {236, -44}, {255, 255, 255}, 0},
+    {"later sibling drawn over", {-200, -150}, {255, 0, 255}, 0},
+    {"earlier sibling around it", {-215, -150}, {255, 255, 0}, 0},
+};
+
+class DrawnShapes : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DrawnShapes, PixelsShowTheScene) {
+    auto [w, h] = GetParam();
+    Shapes s(w, h);
+    Picture p = s.Draw();
+    for (const auto& probe : g_probes) {
+        Vec2 at = s.At(probe.ref);
+        Rgb c = p.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        EXPECT_TRUE(p.Near(static_cast<int>(at.x), static_cast<int>(at.y), probe.expected, probe.tolerance))
+            << probe.what << " at " << w << "x" << h << ": got " << c.r << "," << c.g << "," << c.b;
+    }
+}
+
+TEST_P(DrawnShapes, TextIsDrawnInsideItsRectangle) {
+    auto [w, h] = GetParam();
+    Shapes s(w, h);
+    Picture p = s.Draw();
+    // The label's rectangle spans (0..200, -170..-130) in reference units.
+    auto darkIn = [&](Vec2 lo, Vec2 hi) {
+        Vec2 a = s.At(lo), b = s.At(hi);
+        int n = 0;
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+                n += p.At(x, y).r < 100;
+        return n;
+    };
+    EXPECT_GT(darkIn({60, -170}, {140, -130}), 20);
+    // Just above and just below (the diamond's tip reaches down to x 150 and beyond).
+    EXPECT_EQ(darkIn({0, -128}, {150, -110}), 0);
+    EXPECT_EQ(darkIn({0, -179}, {200, -172}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, DrawnShapes,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{640, 360}), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+TEST(Drawer, PicturesAndTextsAreMadeOnceAtTheirDrawnSize) {
+    Shapes s(1280, 720);
+    s.Draw();
+    const auto first = s.drawer->LastStats();
+    EXPECT_EQ(first.pictureBuilds, 3); // blue, halfred, white; the missing sprite is a plain rectangle
+    EXPECT_EQ(first.textBuilds, 1);
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0);
+    EXPECT_EQ(s.drawer->LastStats().textBuilds, 0);
+    EXPECT_EQ(s.drawer->LastStats().images, first.images);
+
+    // A new size makes a new texture; the same size again reuses it.
+    SceneObject* blue = s.rt->FindObject("Canvas/Blue");
+    blue->Rect().SetSizeDelta({120, 60});
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 1);
+    blue->Rect().SetSizeDelta({100, 60});
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0);
+
+    s.rt->FindObject("Canvas/Label")->GetComponent<Text>()->SetText("Goodbye");
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().textBuilds, 1);
+}
+
+TEST(Drawer, TexturesNotDrawnForAWhileAreLetGo) {
+    Shapes s(640, 360);
+    s.Draw();
+    EXPECT_GT(s.drawer->CachedPictures(), 0u);
+    EXPECT_EQ(s.drawer->CachedTexts(), 1u);
+    s.rt->FindObject("Canvas")->SetActive(false);
+    for (int i = 0; i < 200; ++i)
+        s.Draw();
+    EXPECT_EQ(s.drawer->CachedPictures(), 0u);
+    EXPECT_EQ(s.drawer->CachedTexts(), 0u);
+}
+
+TEST(Drawer, PicturesMadeInCodeAreRedrawnWhenTheirPixelsChange) {
+    Shapes s(640, 360);
+    auto tex = std::make_shared<Texture>();
+    tex->width = tex->height = 2;
+    tex->rgba.assign(16, 0);
+    for (int i = 0; i < 4; ++i)
+        tex->rgba[static_cast<size_t>(i) * 4 + 3] = 255; // black
+    Sprite* sprite = s.rt->GetResources().AddSprite("made/pixels", tex);
+    s.rt->FindObject("Canvas/Red")->GetComponent<Image>()->SetSprite(sprite);
+    Vec2 at = s.At({-200, 100});
+    EXPECT_EQ(s.Draw().At(static_cast<int>(at.x), static_cast<int>(at.y)), (Rgb{0, 0, 0}))
+        << "a black sprite under a red tint is black";
+    for (int i = 0; i < 4; ++i)
+        tex->rgba[static_cast<size_t>(i) * 4] = 255; // now red
+    ++tex->version;
+    EXPECT_EQ(s.Draw().At(static_cast<int>(at.x), static_cast<int>(at.y)), (Rgb{255, 0, 0}));
+}
+
+TEST(Drawer, ResamplingKeepsSolidColoursAndEdgesOfTransparentPictures) {
+    // A white pixel next to a fully transparent black one: shrinking must not darken the white.
+    std::vector<std::uint8_t> src = {255, 255, 255, 255, 0, 0, 0, 0};
+    std::vector<std::uint32_t> out;
+    std::vector<float> scratch;
+    Sdl::ResamplePixels(src.data(), 2, 1, 1, 1, out, scratch);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0] & 0xffffff, 0xffffffu);
+    EXPECT_NEAR(static_cast<int>(out[0] >> 24), 128, 1);
+    // Growing a solid picture keeps it solid.
+    std::vector<std::uint8_t> solid(4 * 4 * 4);
+    for (size_t i = 0; i < solid.size(); i += 4) {
+        solid[i] = 10;
+        solid[i + 1] = 200;
+        solid[i + 2] = 30;
+        solid[i + 3] = 255;
+    }
+    Sdl::ResamplePixels(solid.data(), 4, 4, 37, 23, out, scratch);
+    for (auto v : out)
+        ASSERT_EQ(v, 0xff0ac81eu);
+}
+
+} // namespace
