@@ -835,6 +835,151 @@ def fishing_pond(em):
     return doc(w, h, "".join(parts))
 
 
+# ---------------------------------------------------------------- more stations
+
+BURGER = [  # name, width, height, purpose
+    ("bun_top", 320, 150, "top half of the bun"),
+    ("cheese_slice", 320, 110, "slice of cheese"),
+    ("tomato_slice", 320, 90, "tomato slices"),
+    ("lettuce_leaf", 320, 100, "lettuce leaf"),
+    ("onion_rings", 320, 80, "onion rings"),
+    ("pickles", 320, 80, "pickle slices"),
+    ("patty", 320, 100, "burger patty"),
+    ("bun_bottom", 320, 100, "bottom half of the bun"),
+]
+
+
+def topping(name, w, h):
+    if name == "bun_top":
+        body = [path(f"M10 {h - 20} Q10 10 {w / 2} 10 Q{w - 10} 10 {w - 10} {h - 20} Z", "#F4A950"),
+                rect(10, h - 34, w - 20, 26, "#E0913A", 12),
+                path(f"M40 {h - 40} Q{w / 2} {h - 70} {w - 40} {h - 40}", stroke="#FFD08A", sw=8, opacity=0.6)]
+        for x, y in ((90, 50), (140, 36), (190, 48), (240, 62), (120, 80), (200, 84), (160, 64)):
+            body.append(ellipse(x, y, 7, 4, "#FFF3D6"))
+    elif name == "bun_bottom":
+        body = [rect(10, 10, w - 20, h - 30, "#F4A950", 24), rect(10, 10, w - 20, 26, "#FFD08A", 12),
+                rect(10, h - 34, w - 20, 18, "#E0913A", 9)]
+    elif name == "patty":
+        body = [rect(6, 14, w - 12, h - 28, "#7B4A2A", (h - 28) / 2), rect(20, 22, w - 40, 14, "#9C6239", 7)]
+        body += [circle(60 + i * 50, 60 + (i % 2) * 8, 5, "#5D3620") for i in range(5)]
+    elif name == "cheese_slice":
+        body = [path(f"M14 20 L{w - 14} 20 L{w - 30} 60 L{w - 60} 40 L{w / 2} 90 L90 44 L50 70 Z", "#FFD54F"),
+                rect(14, 14, w - 28, 18, "#FFCA28", 6)]
+    elif name == "tomato_slice":
+        body = []
+        for cx in (70, 160, 250):
+            body += [ellipse(cx, h / 2, 62, 34, "#E53935"), ellipse(cx, h / 2, 50, 26, "#FF7043"),
+                     circle(cx - 20, h / 2, 5, "#FFF59D"), circle(cx + 20, h / 2, 5, "#FFF59D"),
+                     circle(cx, h / 2 - 12, 5, "#FFF59D")]
+    elif name == "lettuce_leaf":
+        d = f"M10 {h / 2}"
+        for i in range(8):
+            x = 10 + (i + 1) * (w - 20) / 8
+            d += f" Q{x - 20} {h / 2 - 46 if i % 2 else h / 2 + 40} {x} {h / 2}"
+        body = [path(d + f" L{w - 10} {h / 2 + 10} Q{w / 2} {h - 10} 10 {h / 2 + 10} Z", "#7CB342"),
+                rect(20, h / 2 - 8, w - 40, 16, "#9CCC65", 8)]
+    elif name == "onion_rings":
+        body = []
+        for cx in (70, 160, 250):
+            body.append(f'<ellipse cx="{cx}" cy="{h / 2}" rx="44" ry="24" fill="none" stroke="#CE93D8" stroke-width="12"/>')
+            body.append(f'<ellipse cx="{cx}" cy="{h / 2}" rx="44" ry="24" fill="none" stroke="#F3E5F5" stroke-width="4"/>')
+    else:  # pickles
+        body = []
+        for cx in (60, 130, 200, 270):
+            body += [ellipse(cx, h / 2, 34, 30, "#558B2F"), ellipse(cx, h / 2, 26, 22, "#9CCC65"),
+                     circle(cx - 8, h / 2 - 4, 3, "#DCEDC8"), circle(cx + 8, h / 2 + 4, 3, "#DCEDC8")]
+    return doc(w, h, "".join(body))
+
+
+ROTTEN = ["apple", "banana", "pear", "tomato", "carrot", "bread", "cheese", "fish", "strawberry", "potato"]
+
+
+def rotten(em, emoji_name, size):
+    # The good browned over, with mouldy spots, stink lines and a fly.
+    f = ('<filter id="rot"><feColorMatrix type="matrix" values="0.5 0.3 0.1 0 0.06  0.35 0.4 0.1 0 0.03 '
+         '0.15 0.2 0.1 0 0  0 0 0 1 0"/></filter>')
+    u = size / 160
+    parts = [f, f'<g filter="url(#rot)">{em.place(emoji_name, 0, 0, size)}</g>']
+    for x, y, r_ in ((60, 80, 14), (98, 100, 10), (84, 64, 8), (110, 72, 6)):
+        parts.append(circle(x * u, y * u, r_ * u, "#7CB342", opacity=0.75))
+        parts.append(circle(x * u - r_ * u * 0.3, y * u - r_ * u * 0.3, r_ * u * 0.4, "#C5E1A5", opacity=0.8))
+    for x in (40, 70, 100):
+        parts.append(path(f"M{x * u} {30 * u} q{8 * u} {-8 * u} 0 {-16 * u} q{-8 * u} {-8 * u} 0 {-16 * u}",
+                          stroke="#8BC34A", sw=5 * u, opacity=0.9))
+    fx_, fy = 130 * u, 30 * u
+    parts += [ellipse(fx_ - 6 * u, fy - 8 * u, 8 * u, 5 * u, "#E1F5FE", 0.9), ellipse(fx_ + 6 * u, fy - 8 * u, 8 * u, 5 * u, "#E1F5FE", 0.9),
+              circle(fx_, fy, 7 * u, "#37474F"), circle(fx_ - 6 * u, fy + 2 * u, 4 * u, "#263238")]
+    return doc(size, size, "".join(parts))
+
+
+def plate():
+    w, h = 420, 120
+    return doc(w, h, ellipse(w / 2, h / 2 + 8, w / 2 - 4, h / 2 - 12, "#B0BEC5")
+               + ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 12, "#FFFFFF")
+               + ellipse(w / 2, h / 2, w / 2 - 60, h / 2 - 30, "#ECEFF1"))
+
+
+def veg_bag():
+    w, h = 300, 360
+    return doc(w, h, "".join([
+        path(f"M40 60 L{w - 40} 60 L{w - 20} {h - 30} Q{w - 20} {h - 10} {w - 40} {h - 10} L40 {h - 10} "
+             f"Q20 {h - 10} 20 {h - 30} Z", "#E3F2FD", opacity=0.55),
+        path(f"M40 60 L{w - 40} 60 L{w - 20} {h - 30} Q{w - 20} {h - 10} {w - 40} {h - 10} L40 {h - 10} "
+             f"Q20 {h - 10} 20 {h - 30} Z", "none", stroke="#90CAF9", sw=6),
+        path(f"M40 60 Q{w / 2} 20 {w - 40} 60", stroke="#90CAF9", sw=6),
+        rect(w / 2 - 30, 34, 60, 22, "#66BB6A", 8),
+        path(f"M70 100 L60 {h - 60}", stroke="#FFFFFF", sw=10, opacity=0.6),
+    ]))
+
+
+def weigh_label():
+    w, h = 280, 150
+    parts = [rect(4, 6, w - 8, h - 8, "#BDBDBD", 14), rect(4, 2, w - 8, h - 8, "#FFFFFF", 14),
+             rect(20, 18, w - 40, 14, "#66BB6A", 7)]
+    x = 24
+    for i, bw in enumerate((4, 2, 6, 2, 3, 5, 2, 4, 2, 6, 3, 2, 5, 2, 4, 3, 2, 6, 2, 4)):
+        parts.append(rect(x, 48, bw, 60, "#263238"))
+        x += bw + 4
+    parts.append(rect(200, 48, 56, 26, "#ECEFF1", 6))
+    parts.append(rect(200, 82, 56, 26, "#ECEFF1", 6))
+    return doc(w, h, "".join(parts))
+
+
+def stamp():
+    w, h = 180, 220
+    return doc(w, h, "".join([
+        ellipse(w / 2, 40, 44, 36, "#EF5350"), rect(w / 2 - 18, 60, 36, 70, "#C62828", 10),
+        rect(20, 126, w - 40, 40, "#8D6E63", 10), rect(26, 162, w - 52, 30, "#E53935", 6),
+        ellipse(w / 2 - 14, 30, 14, 8, "#FFFFFF", 0.4),
+    ]))
+
+
+def stamp_mark():
+    s = 200
+    return doc(s, s, "".join([
+        circle(s / 2, s / 2, 86, "none", stroke="#E53935", sw=10),
+        circle(s / 2, s / 2, 68, "none", stroke="#E53935", sw=4),
+        path("M60 104 L88 130 L142 72", stroke="#E53935", sw=16),
+    ]))
+
+
+def fish_net(broken):
+    w, h = 280, 420
+    parts = [rect(w / 2 - 10, 190, 20, h - 200, "#8D6E63", 10), rect(w / 2 - 14, h - 70, 28, 60, "#5D4037", 12)]
+    net = [ellipse(w / 2, 100, 120, 90, "#E1F5FE", 0.5)]
+    for i in range(-4, 5):
+        net.append(path(f"M{w / 2 + i * 26} 14 L{w / 2 + i * 26} 186", stroke="#FFFFFF", sw=3, opacity=0.9))
+        net.append(path(f"M24 {100 + i * 20} L{w - 24} {100 + i * 20}", stroke="#FFFFFF", sw=3, opacity=0.9))
+    parts.append('<clipPath id="hoop"><ellipse cx="140" cy="100" rx="118" ry="88"/></clipPath>')
+    if broken:
+        parts.append('<g clip-path="url(#hoop)">' + "".join(net) + ellipse(150, 110, 50, 40, "#4FC3F7") + "</g>")
+        parts.append(path("M110 80 L130 100 L115 120 L140 140", stroke="#FFFFFF", sw=4))
+    else:
+        parts.append('<g clip-path="url(#hoop)">' + "".join(net) + "</g>")
+    parts.append(f'<ellipse cx="{w / 2}" cy="100" rx="120" ry="90" fill="none" stroke="#FFA726" stroke-width="14"/>')
+    return doc(w, h, "".join(parts))
+
+
 # ---------------------------------------------------------------- UI
 
 def round_button(colour, inner, s):
@@ -1102,6 +1247,33 @@ def build(r, em):
     r.render("sprites/stations/claw", claw(), 160, 240, "the claw, hangs from its top edge")
     r.render("sprites/stations/scale", weighing_scale(), 400, 340, "vegetable scale; display at 70,180 size 260x90")
     r.render("sprites/stations/pond", fishing_pond(em), 1000, 420, "fishing pond")
+    r.render("sprites/stations/fish_net", fish_net(False), 280, 420, "catcher of the fishing pond; hoop centre at 140,100")
+    r.render("sprites/stations/fish_net_broken", fish_net(True), 280, 420, "the catcher with a hole torn in it")
+    r.render("sprites/stations/vege_bag", veg_bag(), 300, 360, "see-through bag for a vegetable on the scale")
+    r.render("sprites/stations/weigh_label", weigh_label(), 280, 150, "label printed by the scale")
+    r.render("sprites/stations/stamp", stamp(), 180, 220, "rubber stamp")
+    r.render("sprites/stations/stamp_mark", stamp_mark(), 200, 200, "mark the stamp leaves on a label")
+    # The scale's buttons show a vegetable at 30 % of its picture's size, so it gets larger ones
+    # (same names as the goods, so the cart finds them).
+    for aisle, colour, icon, goods in AISLES:
+        if aisle != "vegetables":
+            continue
+        for name, emoji_name in goods:
+            r.render(f"sprites/goods_large/{aisle}/{name}", good_svg(em, name, emoji_name, 400), 400, 400,
+                     "large vegetable for the scale's answer buttons (shown at 30 %)",
+                     {"aisle": aisle, "item": name, "emoji": emoji_name})
+    # Burger counter: toppings are goods of their own list.
+    for name, w, h, purpose in BURGER:
+        r.render(f"sprites/goods/burger/{name}", topping(name, w, h), w, h, f"burger topping: {purpose}",
+                 {"aisle": "burger", "item": name})
+        r.render(f"cartitems/{name}", topping(name, w, h), w * 144 // 320, h * 144 // 320,
+                 f"{purpose} inside the cart (shown at half size)", {"aisle": "burger", "item": name})
+    # Rotten-food check.
+    emoji_of = {n: e for _, _, _, goods in AISLES for n, e in goods}
+    for name in ROTTEN:
+        r.render(f"sprites/stations/rotten/{name}", rotten(em, emoji_of[name], GOODS_SIZE), GOODS_SIZE, GOODS_SIZE,
+                 f"rotten {name} for the rotten-food check", {"item": name, "emoji": emoji_of[name]})
+    r.render("sprites/stations/plate", plate(), 420, 120, "plate the burger is stacked on")
 
 
 def write_manifest(res):
