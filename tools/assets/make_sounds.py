@@ -37,10 +37,10 @@ def sox(*args):
     subprocess.run(["sox", "-R", "-V1", *[str(a) for a in args]], check=True)
 
 
-def synth(dur, *spec, effects=()):
-    """A new clip from sox's synth: spec like ("sine", "440") or ("pluck", "C4")."""
+def synth(dur, *wave, effects=()):
+    """A new clip from sox's synth: wave like ("sine", "440") or ("pluck", "C4")."""
     out = tmp("s")
-    sox("-n", *FMT, out, "synth", f"{dur:.4f}", *spec, *effects)
+    sox("-n", *FMT, out, "synth", f"{dur:.4f}", *wave, *effects)
     return out
 
 
