@@ -80,9 +80,15 @@ void TopObjectsInDrawOrder(Runtime& runtime, std::vector<SceneObject*>& out) {
     for (SceneObject* root : {&runtime.SceneRoot(), &runtime.KeptRoot()})
         for (size_t i = 0; i < root->ChildCount(); ++i)
             out.push_back(root->Child(i));
-    std::stable_sort(out.begin(), out.end(), [](const SceneObject* a, const SceneObject* b) {
-        return SortingOrderOf(*a) < SortingOrderOf(*b);
-    });
+    // A stable insertion sort: there are few top objects, and stable_sort would allocate.
+    for (size_t i = 1; i < out.size(); ++i) {
+        SceneObject* o = out[i];
+        int order = SortingOrderOf(*o);
+        size_t k = i;
+        for (; k > 0 && SortingOrderOf(*out[k - 1]) > order; --k)
+            out[k] = out[k - 1];
+        out[k] = o;
+    }
 }
 
 EventSystem::EventSystem() {

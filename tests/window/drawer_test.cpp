@@ -68,6 +68,11 @@ const Probe g_probes[] = {
     {"rotated square, centre", {200, -80}, {0, 0, 255}, 0},
     {"rotated square, inside the diamond beyond the unrotated edge", {250, -80}, {0, 0, 255}, 0},
     {"rotated square, corner of the unrotated square", {236, -44}, {255, 255, 255}, 0},
+    {"rotated sprite, centre", {-100, 150}, {0, 0, 255}, 0},
+    {"rotated sprite, inside the diamond beyond the unrotated edge", {-83, 150}, {0, 0, 255}, 0},
+    {"rotated sprite, corner of the unrotated square", {-87, 163}, {255, 255, 255}, 0},
+    {"mirrored sprite, transparent half now on the left", {-110, -150}, {255, 255, 255}, 0},
+    {"mirrored sprite, opaque half now on the right", {-90, -150}, {255, 0, 0}, 0},
     {"later sibling drawn over", {-200, -150}, {255, 0, 255}, 0},
     {"earlier sibling around it", {-215, -150}, {255, 255, 0}, 0},
 };
@@ -116,11 +121,22 @@ TEST(Drawer, PicturesAndTextsAreMadeOnceAtTheirDrawnSize) {
     s.Draw();
     const auto first = s.drawer->LastStats();
     EXPECT_EQ(first.pictureBuilds, 3); // blue, halfred, white; the missing sprite is a plain rectangle
+    EXPECT_EQ(first.turnedBuilds, 2);  // the rotated and the mirrored sprite
     EXPECT_EQ(first.textBuilds, 1);
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0);
+    EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
     EXPECT_EQ(s.drawer->LastStats().textBuilds, 0);
     EXPECT_EQ(s.drawer->LastStats().images, first.images);
+
+    // Moving a rotated picture keeps its texture; turning it further makes a new one.
+    SceneObject* turned = s.rt->FindObject("Canvas/TurnedBlue");
+    turned->Rect().SetAnchoredPosition({-90, 150});
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
+    turned->Rect().SetRotationZ(30);
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 1);
 
     // A new size makes a new texture; the same size again reuses it.
     SceneObject* blue = s.rt->FindObject("Canvas/Blue");
@@ -145,6 +161,7 @@ TEST(Drawer, TexturesNotDrawnForAWhileAreLetGo) {
     for (int i = 0; i < 200; ++i)
         s.Draw();
     EXPECT_EQ(s.drawer->CachedPictures(), 0u);
+    EXPECT_EQ(s.drawer->CachedTurned(), 0u);
     EXPECT_EQ(s.drawer->CachedTexts(), 0u);
 }
 

@@ -139,6 +139,37 @@ void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidt
     }
 }
 
+void TransformPixels(const std::uint32_t* argb, int width, int height, const Affine& toPicture, int outWidth,
+                     int outHeight, std::vector<std::uint32_t>& out) {
+    out.assign(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight), 0);
+    auto texel = [&](int x, int y, float* acc, float w) {
+        if (x < 0 || y < 0 || x >= width || y >= height || w == 0) return;
+        std::uint32_t p = argb[static_cast<size_t>(y) * static_cast<size_t>(width) + x];
+        float a = static_cast<float>(p >> 24) * w;
+        acc[0] += static_cast<float>((p >> 16) & 255) * a;
+        acc[1] += static_cast<float>((p >> 8) & 255) * a;
+        acc[2] += static_cast<float>(p & 255) * a;
+        acc[3] += a;
+    };
+    for (int j = 0; j < outHeight; ++j) {
+        for (int i = 0; i < outWidth; ++i) {
+            Vec2 q = toPicture.Apply({i + 0.5f, j + 0.5f});
+            float u = q.x - 0.5f, v = q.y - 0.5f;
+            if (u < -1 || v < -1 || u > width || v > height) continue;
+            int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+            float fx = u - x0, fy = v - y0;
+            float acc[4] = {0, 0, 0, 0};
+            texel(x0, y0, acc, (1 - fx) * (1 - fy));
+            texel(x0 + 1, y0, acc, fx * (1 - fy));
+            texel(x0, y0 + 1, acc, (1 - fx) * fy);
+            texel(x0 + 1, y0 + 1, acc, fx * fy);
+            if (acc[3] > 0.5f)
+                out[static_cast<size_t>(j) * static_cast<size_t>(outWidth) + i] =
+                    Pack(acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], acc[3]);
+        }
+    }
+}
+
 Drawer::Drawer(SDL_Renderer* renderer, std::string fontsDir)
     : m_renderer(renderer), m_fontsDir(std::move(fontsDir)) {
     m_ttf = TTF_Init() == 0;
@@ -163,6 +194,9 @@ void Drawer::DropAll() {
     for (auto& [k, t] : m_texts)
         if (t.texture) SDL_DestroyTexture(t.texture);
     m_texts.clear();
+    for (auto& [k, t] : m_turned)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    m_turned.clear();
     m_clipSet = false;
 }
 
@@ -347,6 +381,17 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
     } else {
         w = static_cast<int>(std::lround(sx));
         h = static_cast<int>(std::lround(sy));
+        if (w <= 0 || h <= 0) return;
+        // Turned pictures are drawn into a texture of their bounding box once, then blitted.
+        if (Turned* t = TurnedFor(image, *sprite, *src, world, r)) {
+            Vec2 pivot = world.Translation();
+            float x = static_cast<float>(std::lround(pivot.x) + t->left);
+            float y = static_cast<float>(std::lround(pivot.y) + t->top);
+            Vec2 box[4] = {{x, y - t->height}, {x, y}, {x + t->width, y}, {x + t->width, y - t->height}};
+            ++m_stats.images;
+            DrawQuad(t->texture, t->opaque, box, color, clip);
+            return;
+        }
     }
     if (w <= 0 || h <= 0) return;
     // Very large pictures are drawn scaled from the sprite's own size instead.
@@ -482,6 +527,80 @@ Drawer::Picture* Drawer::PictureFor(const Sprite& sprite, Source& source, int wi
     return &(m_pictures[key] = Picture{t, opaque, m_drawCount});
 }
 
+Drawer::Turned* Drawer::TurnedFor(const Image& image, const Sprite& sprite, Source& source,
+                                  const Affine& world, const Platform::Rect& r) {
+    auto it = m_turned.find(&image);
+    if (it != m_turned.end()) {
+        Turned& t = it->second;
+        if (t.sprite == &sprite && t.generation == source.generation && t.a == world.a && t.b == world.b &&
+            t.c == world.c && t.d == world.d && t.rect == r) {
+            t.lastUsed = m_drawCount;
+            return t.texture ? &t : nullptr;
+        }
+    }
+    Affine linear{world.a, world.b, world.c, world.d, 0, 0};
+    float det = linear.a * linear.d - linear.b * linear.c;
+    if (std::abs(det) < 1e-9f || r.width <= 0 || r.height <= 0) return nullptr;
+    Vec2 q[4] = {linear.Apply({r.x, r.y}), linear.Apply({r.x, r.y + r.height}),
+                 linear.Apply({r.x + r.width, r.y + r.height}), linear.Apply({r.x + r.width, r.y})};
+    float minx = q[0].x, maxx = minx, miny = q[0].y, maxy = miny;
+    for (auto& p : q) {
+        minx = std::min(minx, p.x);
+        maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y);
+        maxy = std::max(maxy, p.y);
+    }
+    int left = static_cast<int>(std::floor(minx)), right = static_cast<int>(std::ceil(maxx));
+    int bottom = static_cast<int>(std::floor(miny)), top = static_cast<int>(std::ceil(maxy));
+    int tw = right - left, th = top - bottom;
+    long long area = static_cast<long long>(m_screen.x1) * m_screen.y1;
+    if (tw <= 0 || th <= 0 || tw > MaxTextureSide || th > MaxTextureSide ||
+        static_cast<long long>(tw) * th > 4 * std::max(area, 1LL))
+        return nullptr;
+
+    // The picture at the size it covers, then turned: texture pixel (i, j) is the point
+    // (left + i + 0.5, top - j - 0.5) from the pivot; back to local units, then to picture pixels.
+    float sx = std::sqrt(world.a * world.a + world.b * world.b) * r.width;
+    float sy = std::sqrt(world.c * world.c + world.d * world.d) * r.height;
+    int pw = std::clamp(static_cast<int>(std::lround(sx)), 1, MaxTextureSide);
+    int ph = std::clamp(static_cast<int>(std::lround(sy)), 1, MaxTextureSide);
+    std::vector<std::uint32_t> picture;
+    ResamplePixels(source.rgba.data(), source.width, source.height, pw, ph, picture, m_scratch);
+    Affine texToPivot{1, 0, 0, -1, static_cast<float>(left), static_cast<float>(top)};
+    Affine localToPicture{
+        pw / r.width, 0, 0, -ph / r.height, -r.x * pw / r.width, (r.y + r.height) * ph / r.height};
+    Affine toPicture = localToPicture * linear.Inverse() * texToPivot;
+    TransformPixels(picture.data(), pw, ph, toPicture, tw, th, m_pixels);
+
+    Turned& t = m_turned[&image];
+    if (t.texture && (t.width != tw || t.height != th)) {
+        SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+    }
+    if (!t.texture)
+        t.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+    t.sprite = &sprite;
+    t.generation = source.generation;
+    t.a = world.a;
+    t.b = world.b;
+    t.c = world.c;
+    t.d = world.d;
+    t.rect = r;
+    t.left = left;
+    t.top = top;
+    t.width = tw;
+    t.height = th;
+    t.opaque = false;
+    t.lastUsed = m_drawCount;
+    if (!t.texture) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t.texture, nullptr, m_pixels.data(), tw * 4);
+    ++m_stats.turnedBuilds;
+    return &t;
+}
+
 TTF_Font* Drawer::Font(bool bold, int pixelSize) {
     int i = bold ? 1 : 0;
     if (!m_ttf || m_fontMissing[i]) return nullptr;
@@ -561,6 +680,14 @@ void Drawer::Sweep() {
         if (old(it->second.lastUsed)) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = m_texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_turned.begin(); it != m_turned.end();) {
+        if (old(it->second.lastUsed)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_turned.erase(it);
         } else {
             ++it;
         }

@@ -49,10 +49,13 @@ class Drawer {
         // Textures made during the draw.
         int pictureBuilds = 0;
         int textBuilds = 0;
+        // Rotated or mirrored pictures made during the draw.
+        int turnedBuilds = 0;
     };
     const Stats& LastStats() const { return m_stats; }
     size_t CachedPictures() const { return m_pictures.size(); }
     size_t CachedTexts() const { return m_texts.size(); }
+    size_t CachedTurned() const { return m_turned.size(); }
 
   private:
     struct Clip {
@@ -85,6 +88,18 @@ class Drawer {
         bool opaque = false;
         unsigned lastUsed = 0;
     };
+    // A rotated or mirrored picture, drawn into a texture covering its bounding box; one per image.
+    struct Turned {
+        const Sprite* sprite = nullptr;
+        std::uint64_t generation = 0;
+        float a = 0, b = 0, c = 0, d = 0;
+        Platform::Rect rect;
+        int left = 0, top = 0; // offset of the texture from the pivot, in whole pixels (y up)
+        int width = 0, height = 0;
+        bool opaque = false;
+        SDL_Texture* texture = nullptr;
+        unsigned lastUsed = 0;
+    };
     struct TextEntry {
         std::string text;
         int pixelSize = 0;
@@ -103,6 +118,8 @@ class Drawer {
     void SetClip(const Clip& clip);
     Source* SourceFor(const Sprite& sprite);
     Picture* PictureFor(const Sprite& sprite, Source& source, int width, int height);
+    Turned* TurnedFor(const Image& image, const Sprite& sprite, Source& source, const Affine& world,
+                      const Platform::Rect& r);
     TextEntry* TextFor(const Text& text, int pixelSize, int wrap);
     TTF_Font* Font(bool bold, int pixelSize);
     void Sweep();
@@ -122,6 +139,8 @@ class Drawer {
     std::unordered_map<const Sprite*, Source> m_sources;
     std::map<PictureKey, Picture> m_pictures;
     std::unordered_map<const Text*, TextEntry> m_texts;
+    std::unordered_map<const Image*, Turned> m_turned;
+    std::vector<std::uint32_t> m_pixels;
     std::vector<SceneObject*> m_tops;
     std::vector<float> m_scratch;
 
@@ -131,6 +150,11 @@ class Drawer {
     bool m_fontMissing[2] = {false, false};
     bool m_ttf = false;
 };
+
+// Draws ARGB8888 pixels (width x height, rows from the top) through an affine map: out pixel
+// (i, j) samples the picture at toPicture(i + 0.5, j + 0.5) bilinearly, transparent outside.
+void TransformPixels(const std::uint32_t* argb, int width, int height, const Affine& toPicture, int outWidth,
+                     int outHeight, std::vector<std::uint32_t>& out);
 
 // Resamples straight-alpha RGBA pixels (rows from the top) to another size: an area average when
 // shrinking, linear when growing, in premultiplied alpha so that edges do not darken. out gets
