@@ -13,6 +13,10 @@
 #include "platform/Trace.h"
 #include "platform/UiRect.h"
 #include "pretend/Debugger.h"
+#include "pretend/PtdDestructionController.h"
+#include "pretend/PtdDrawingController.h"
+#include "pretend/PtdGroundController.h"
+#include "pretend/PtdLayerController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/PtdPersister.h"
 #include "pretend/PtdSystem.h"
@@ -53,6 +57,10 @@ void PtdGameController::StartSceneController(ISceneStarter& sceneStarter) {
 void PtdGameController::InitObjectControllers() {
     // In this order, as each exists: collision (given this controller), ground (given this
     // controller), destruction (given this controller), layer (given m_layerGroup), drawing.
+    AddController(std::make_unique<PtdGroundController>(*this));
+    AddController(std::make_unique<PtdDestructionController>(*this));
+    AddController(std::make_unique<PtdLayerController>(m_layerGroup));
+    AddController(std::make_unique<PtdDrawingController>());
 }
 
 void PtdGameController::AddController(std::unique_ptr<IComponentController> controller) {

@@ -106,8 +106,16 @@ void ProbeGameController::Fields(Platform::FieldVisitor& v) {
 }
 
 void ProbeGameController::InitObjectControllers() {
-    PtdGameController::InitObjectControllers();
-    for (int i = 0; i < m_controllerCount; ++i) AddController(std::make_unique<RecController>("ctl" + std::to_string(i)));
+    // The journaling controllers stand in for the real ones, so indices and call orders are theirs.
+    if (m_controllerCount == 0) {
+        PtdGameController::InitObjectControllers();
+        return;
+    }
+    for (int i = 0; i < m_controllerCount; ++i) {
+        auto rec = std::make_unique<RecController>("ctl" + std::to_string(i));
+        m_recs.push_back(rec.get());
+        AddController(std::move(rec));
+    }
 }
 
 CodeScene::CodeScene(int controllers) {
