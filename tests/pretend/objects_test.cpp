@@ -124,6 +124,33 @@ TEST(PtdObject, GathersDownToTheNextPretendObject) {
     EXPECT_EQ(std::find(Calls().begin(), Calls().end(), "deep.OnAwakeGame"), Calls().end());
 }
 
+TEST(PtdObject, RegistersTheTweensOfWhatItGathers) {
+    CodeScene s;
+    PtdObject& shelf = s.Obj("Shelf");
+    auto& own = shelf.Owner()->AddComponent<FakeTween>();
+    Platform::SceneObject* label = Platform::SceneObject::Create("Label", shelf.Owner());
+    auto& child = label->AddComponent<FakeTween>();
+    child.m_tweenId = "TW_SHOW";
+    child.m_duration = 0.35f;
+    PtdObject& box = s.Obj("Box", shelf.Owner());
+    auto& boxTween = box.Owner()->AddComponent<FakeTween>();
+    s.Start();
+
+    EXPECT_EQ(shelf.Tweener().Tweens().Size(), 2u);
+    EXPECT_EQ(box.Tweener().Tweens().Size(), 1u);
+    EXPECT_EQ(own.m_setups, 1);
+    EXPECT_EQ(boxTween.m_setups, 1);
+    bool done = false;
+    ASSERT_TRUE(shelf.Tweener().PlayExistingTween({"tw_show"}, [&] { done = true; }));
+    EXPECT_FALSE(boxTween.IsPlaying());
+    // The object advances its chainer in its frame.
+    for (int i = 0; i < 3; ++i) s.Frame(0.1f);
+    EXPECT_FALSE(own.IsPlaying());
+    EXPECT_FALSE(done);
+    s.Frame(0.1f);
+    EXPECT_TRUE(done);
+}
+
 TEST(PtdObject, UpdatesComponentsThenTweensThenGestures) {
     CodeScene s;
     PtdObject& obj = s.Obj("Thing");

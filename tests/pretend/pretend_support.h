@@ -15,6 +15,7 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "tween/ITween.h"
 
 namespace PretendTest {
 
@@ -70,6 +71,31 @@ public:
     Platform::UiRect* m_area = nullptr;
 };
 
+// A tween that runs for m_duration seconds.
+class FakeTween : public Platform::Script, public Talvero::ITween {
+public:
+    const std::string& TweenId() const override { return m_tweenId; }
+    bool IsPlaying() const override { return m_playing; }
+    void Setup() override { ++m_setups; }
+    void Play() override {
+        m_playing = true;
+        m_elapsed = 0;
+    }
+    void Stop() override { m_playing = false; }
+    void FastForward() override { m_playing = false; }
+    bool UpdateTween(float dt) override {
+        if (!m_playing) return false;
+        m_elapsed += dt;
+        m_playing = m_elapsed < m_duration;
+        return m_playing;
+    }
+    std::string m_tweenId = "tw_show";
+    float m_duration = 0.1f;
+    float m_elapsed = 0;
+    bool m_playing = false;
+    int m_setups = 0;
+};
+
 // A component controller that journals "<label>.<call>" (retained components are only counted).
 class RecController : public Talvero::IComponentController {
 public:
@@ -87,12 +113,13 @@ public:
     int m_updates = 0;
 };
 
-// A game controller with m_controllerCount journaling component controllers.
+// A game controller with m_controllerCount journaling component controllers after its own.
 class ProbeGameController : public Talvero::PtdGameController {
 public:
     void Fields(Platform::FieldVisitor& v) override;
     int m_controllerCount = 0;
-    RecController* Controller(size_t i) const { return static_cast<RecController*>(Controllers().at(i).get()); }
+    RecController* Controller(size_t i) const { return m_recs.at(i); }
+    std::vector<RecController*> m_recs;
 
 protected:
     void InitObjectControllers() override;

@@ -1,0 +1,112 @@
+// A pretend scene of 1,000 objects with two behaviours each: the game controller's frame (per
+// object) and one event broadcast to every object (per object offered), with allocations.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ISceneStarter.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "pretend/PtdComponentActive.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/PtdObject.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+using namespace Talvero;
+
+constexpr int kObjects = 1000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Listens for a few events like a typical behaviour and counts its frames.
+class Behaviour : public PtdComponentActive, public IUpdateableComponent {
+public:
+    void UpdateComponent(float dt) override { m_time += dt; }
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
+        PtdComponentActive::OnReceiveEvent(ev, scope);
+        if (!IsActive()) return false;
+        for (const BaseReceiverEv& r : m_receivers)
+            if (r.Matches(ev, scope)) {
+                ++m_hits;
+                return true;
+            }
+        return false;
+    }
+    std::vector<BaseReceiverEv> m_receivers;
+    float m_time = 0;
+    int m_hits = 0;
+};
+
+struct Starter : ISceneStarter {
+    TalEngine* Engine() const override { return nullptr; }
+    const std::vector<ISceneController*>& Controllers() const override { return m_controllers; }
+    std::vector<ISceneController*> m_controllers;
+};
+
+struct Scene {
+    Platform::LogCapture quiet;
+    Platform::Runtime rt;
+    PtdGameController* controller;
+    PtdObject* sender = nullptr;
+    Starter starter;
+
+    Scene() {
+        Platform::SceneObject* main = Platform::SceneObject::Create("Main");
+        controller = &Platform::SceneObject::Create("Controller")->AddComponent<PtdGameController>();
+        controller->m_mainScreen = main;
+        for (int i = 0; i < kObjects; ++i) {
+            Platform::SceneObject* o = Platform::SceneObject::Create("Good" + std::to_string(i), main);
+            PtdObject& obj = o->AddComponent<PtdObject>();
+            obj.m_isSaveable = true;
+            if (!sender) sender = &obj;
+            for (int k = 0; k < 2; ++k) {
+                Behaviour& b = o->AddComponent<Behaviour>();
+                BaseReceiverEv r;
+                r.m_type = EventScope::Global;
+                r.m_compareSenderType = ComparisonType::Contain;
+                for (const char* id : {"ev_reset", "ev_done", "ev_right"}) {
+                    r.m_eventId = id;
+                    b.m_receivers.push_back(r);
+                }
+                ActivatorEv a;
+                a.m_type = EventScope::Global;
+                a.m_eventId = "ev_off";
+                b.m_activateEvs.push_back(a);
+            }
+        }
+        controller->InitSceneController(starter);
+        controller->StartSceneController(starter);
+    }
+};
+
+void PerObject(benchmark::State& state, long long allocations, const char* allocName) {
+    state.counters["per_object"] = benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate |
+                                                                    benchmark::Counter::kInvert);
+    state.counters[allocName] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_PretendFrame1000(benchmark::State& state) {
+    Scene s;
+    long long before = AllocationCount();
+    for (auto _ : state) s.controller->UpdateSceneController(kFrame);
+    PerObject(state, AllocationCount() - before, "allocs_per_frame");
+}
+BENCHMARK(BM_PretendFrame1000)->Unit(benchmark::kMicrosecond);
+
+// An event that the last of three receivers of every behaviour matches.
+void BM_Broadcast1000(benchmark::State& state) {
+    Scene s;
+    const BaseSenderEv ev("cart", "ev_right");
+    long long before = AllocationCount();
+    for (auto _ : state) s.controller->BroadcastEvent(s.sender, ev);
+    PerObject(state, AllocationCount() - before, "allocs_per_event");
+}
+BENCHMARK(BM_Broadcast1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
