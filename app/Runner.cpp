@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/TraceWriter.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlScreen.h"
@@ -93,8 +94,9 @@ int Run(const Options& o) {
     runtime.SetScreenSize({static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
     Platform::Sdl::Drawer drawer(screen.Renderer(), FontsDir(o.assets));
 
-    // Sound: Platform::Sdl::AudioOutput (platform/sdl/SdlAudio.h) is opened here once and
-    // synchronised after every frame below, once it is available.
+    // Without a sound device this stays silent; the game's audio sources keep their own time.
+    Platform::Sdl::AudioOutput audio;
+    audio.Open();
 
     // Screenshots asked for during a frame are written once that frame is drawn.
     std::vector<std::string> shots;
@@ -162,7 +164,7 @@ int Run(const Options& o) {
                 SDL_Delay(static_cast<Uint32>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(frameBudget - spent).count()));
         }
-        // Sound: AudioOutput::Sync(runtime) goes here.
+        audio.Sync(runtime);
         if (script && (script->Failed() || (frames < 0 && script->Finished()))) break;
     }
 
