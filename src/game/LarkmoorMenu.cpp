@@ -1,0 +1,90 @@
+#include "game/LarkmoorMenu.h"
+
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/ISceneStarter.h"
+#include "core/TalEngine.h"
+#include "game/LarkmoorSystem.h"
+#include "platform/EventTrigger.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/ScriptRegistry.h"
+#include "util/UiEventTriggerExt.h"
+
+namespace Larkmoor {
+
+PLATFORM_REGISTER_SCRIPT(LarkmoorMenu);
+PLATFORM_REGISTER_SCRIPT(LarkmoorMenuButton);
+
+void LarkmoorMenu::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_soundOffBtn", m_soundOffBtn);
+    v.Field("m_onStartSfx", m_onStartSfx);
+    v.Field("m_defaultPlayScene", m_defaultPlayScene);
+    v.Field("m_hideBannerInMenu", m_hideBannerInMenu);
+}
+
+void LarkmoorMenu::StartSceneController(Talvero::ISceneStarter& starter) {
+    Talvero::TalEngine* engine = starter.Engine();
+    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
+    if (m_system) {
+        m_system->HideBannerInMenu(m_hideBannerInMenu);
+        m_system->ShowBanner(!m_hideBannerInMenu);
+    }
+    auto* audio = engine ? engine->GetSystem<Talvero::AudioSystem>() : nullptr;
+    m_sfxManager = audio ? audio->GetManager<Talvero::SfxManager>() : nullptr;
+    ShowSoundState();
+    if (m_sfxManager)
+        for (const Talvero::SfxData& sfx : m_onStartSfx)
+            m_sfxManager->PlaySound(sfx);
+}
+
+void LarkmoorMenu::ToGame() {
+    if (m_sfxManager)
+        for (const Talvero::SfxData& sfx : m_onStartSfx)
+            m_sfxManager->StopAudioByName(sfx.m_sfxName, false, 1);
+    if (m_defaultPlayScene.empty()) {
+        Platform::Log::Error("larkmoor menu: no play scene set");
+        return;
+    }
+    Platform::Runtime::Current().LoadScene(m_defaultPlayScene);
+}
+
+void LarkmoorMenu::ToggleSound() {
+    if (!m_system) return;
+    m_system->SetIsSoundOn(!m_system->IsSoundOn());
+    ShowSoundState();
+}
+
+void LarkmoorMenu::ShowSoundState() {
+    if (m_soundOffBtn) m_soundOffBtn->SetActive(!(m_system && m_system->IsSoundOn()));
+}
+
+void LarkmoorMenuButton::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_menu", m_menu);
+    v.Field("m_action", m_action);
+}
+
+void LarkmoorMenuButton::Awake() {
+    auto* trigger = GetComponent<Platform::EventTrigger>();
+    if (!trigger) trigger = &Owner()->AddComponent<Platform::EventTrigger>();
+    Talvero::UiEventTriggerExt::AddEventTriggerListener(
+        *trigger, Platform::EventTriggerType::PointerClick,
+        Platform::PointerEventCallback(this, 0, [this](const Platform::PointerEventData&) { OnClick(); }));
+}
+
+void LarkmoorMenuButton::OnClick() {
+    if (!m_menu) {
+        Platform::Log::Warning("larkmoor menu button: no menu set on " + Owner()->Name());
+        return;
+    }
+    switch (m_action) {
+    case LarkmoorMenuAction::ToGame:
+        m_menu->ToGame();
+        break;
+    case LarkmoorMenuAction::ToggleSound:
+        m_menu->ToggleSound();
+        break;
+    }
+}
+
+} // namespace Larkmoor

@@ -1,0 +1,84 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "pretend/PtdSystem.h"
+
+namespace Platform {
+class SceneObject;
+}
+
+namespace Talvero {
+class GamePersisters;
+class PtdPersister;
+class SfxManager;
+} // namespace Talvero
+
+namespace Larkmoor {
+
+class ILarkmoorAds;
+class LarkmoorAisle;
+
+// The supermarket's global system: its settings, the menu music, the description of the aisle
+// the current scene plays, and the questions scenes ask (sound on, banner hidden, which music).
+class LarkmoorSystem : public Talvero::PtdSystem {
+  public:
+    LarkmoorSystem();
+    ~LarkmoorSystem() override;
+
+    void Fields(Platform::FieldVisitor& v) override;
+
+    void StartSystem(Talvero::TalEngine& gameEngine) override;
+    void OnChangeScene(int index) override;
+
+    // The sound manager's volume is above 0. Not saved anywhere.
+    bool IsSoundOn() const;
+    void SetIsSoundOn(bool on);
+
+    void ShowBanner(bool flag);
+    void HideBannerInMenu(bool isHide) { m_isShowBannerOnMenu = !isHide; }
+    // The menu (build index 0) while the menu hides the banner.
+    bool IsInHideBannerScene() const { return m_currentScene == 0 && !m_isShowBannerOnMenu; }
+
+    // Loads "aisles/" + id as the current aisle; a missing one leaves no current aisle.
+    void InitAisleData(std::string_view id);
+    // The current aisle, or null.
+    LarkmoorAisle* GetAisleData() const { return m_aisleData; }
+    // The aisle "aisles/" + id without making it current; null when there is none.
+    LarkmoorAisle* GetAisleData(std::string_view id);
+
+    // The music this system started; empty when it started none.
+    const std::string& GetCurrentBGM() const { return m_currentBGM; }
+    const std::string& MoreGamesLink() const { return m_moreGamesAndroid; }
+
+    // The ad set-up; null until the ad networks are wired in.
+    void SetAds(ILarkmoorAds* ads) { m_ads = ads; }
+    ILarkmoorAds* Ads() const { return m_ads; }
+
+    Talvero::SfxManager* SoundManager() const { return m_sfxManager; }
+    int CurrentScene() const { return m_currentScene; }
+
+    std::string m_moreGamesAndroid = "https://play.google.com/store/apps/developer?id=Larkmoor+Kids";
+    std::string m_moreGamesIOS = "https://apps.apple.com/developer/larkmoor-kids/id0000000000";
+
+    bool m_isShowBannerOnMenu = false;
+    // In memory only; the game itself does not use it.
+    bool HasEnteredMap = false;
+
+  private:
+    Talvero::SfxManager* m_sfxManager = nullptr;
+    Talvero::GamePersisters* m_persisters = nullptr;
+    Talvero::PtdPersister* m_ptdPersister = nullptr;
+    ILarkmoorAds* m_ads = nullptr;
+    LarkmoorAisle* m_aisleData = nullptr;
+    int m_currentScene = 0;
+    std::string m_currentBGM;
+
+    // Loaded aisle descriptions live here, outside every scene, for the whole run.
+    std::unique_ptr<Platform::SceneObject> m_aisleHolder;
+    std::map<std::string, LarkmoorAisle*, std::less<>> m_aisles;
+};
+
+} // namespace Larkmoor
