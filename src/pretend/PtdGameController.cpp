@@ -13,6 +13,7 @@
 #include "platform/Trace.h"
 #include "platform/UiRect.h"
 #include "pretend/Debugger.h"
+#include "pretend/PtdCollisionController.h"
 #include "pretend/PtdDestructionController.h"
 #include "pretend/PtdDrawingController.h"
 #include "pretend/PtdGroundController.h"
@@ -57,6 +58,7 @@ void PtdGameController::StartSceneController(ISceneStarter& sceneStarter) {
 void PtdGameController::InitObjectControllers() {
     // In this order, as each exists: collision (given this controller), ground (given this
     // controller), destruction (given this controller), layer (given m_layerGroup), drawing.
+    AddController(std::make_unique<PtdCollisionController>(*this));
     AddController(std::make_unique<PtdGroundController>(*this));
     AddController(std::make_unique<PtdDestructionController>(*this));
     AddController(std::make_unique<PtdLayerController>(m_layerGroup));
