@@ -116,6 +116,19 @@ INSTANTIATE_TEST_SUITE_P(ScreenSizes, DrawnShapes,
                                     std::to_string(info.param.second);
                          });
 
+TEST(Drawer, AResizedFrameLaysTheSceneOutAgain) {
+    Shapes s(1280, 720);
+    s.Draw();
+    ASSERT_TRUE(s.screen.Resize(640, 360));
+    s.drawer->SetRenderer(s.screen.Renderer());
+    s.rt->SetScreenSize({640, 360});
+    Picture p = s.Draw();
+    EXPECT_EQ(p.width, 640);
+    EXPECT_EQ(p.At(120, 280), (Rgb{255, 0, 0}));
+    EXPECT_EQ(p.At(320, 280), (Rgb{0, 0, 255}));
+    EXPECT_GT(s.drawer->LastStats().pictureBuilds, 0) << "textures of the old renderer are gone";
+}
+
 TEST(Drawer, PicturesAndTextsAreMadeOnceAtTheirDrawnSize) {
     Shapes s(1280, 720);
     s.Draw();
