@@ -84,8 +84,8 @@ struct Scene {
 };
 
 void PerObject(benchmark::State& state, long long allocations, const char* allocName) {
-    state.counters["per_object"] = benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate |
-                                                                    benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchmark::Counter(
+        kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters[allocName] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 

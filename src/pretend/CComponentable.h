@@ -13,7 +13,8 @@ public:
 
     // False, and nothing changes, for an instance already there when duplicates are refused.
     bool AddComponent(T* comp) {
-        if (!m_allowDuplicate && std::find(m_components.begin(), m_components.end(), comp) != m_components.end())
+        if (!m_allowDuplicate &&
+            std::find(m_components.begin(), m_components.end(), comp) != m_components.end())
             return false;
         m_components.push_back(comp);
         return true;

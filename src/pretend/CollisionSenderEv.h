@@ -33,7 +33,8 @@ public:
     OnCollideData m_data;
 
     CollisionSenderEv() = default;
-    CollisionSenderEv(const BaseSenderEv& ev, OnCollideData data) : BaseSenderEv(ev), m_data(std::move(data)) {}
+    CollisionSenderEv(const BaseSenderEv& ev, OnCollideData data)
+        : BaseSenderEv(ev), m_data(std::move(data)) {}
 };
 
 } // namespace Talvero

@@ -6,7 +6,9 @@
 namespace Talvero {
 
 namespace {
-std::string ActivityKey(const std::string& componentId) { return std::string(SaveKeys::IsActive) + componentId; }
+std::string ActivityKey(const std::string& componentId) {
+    return std::string(SaveKeys::IsActive) + componentId;
+}
 } // namespace
 
 void PtdComponentActive::Fields(Platform::FieldVisitor& v) {
@@ -31,7 +33,8 @@ bool PtdComponentActive::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope
     for (const ActivatorEv& a : m_activateEvs) {
         if (!a.Matches(ev, scope)) continue;
         m_isActive = a.m_flag;
-        if (Owner()) Owner()->ObjectData().InsertPair(KVData(ActivityKey(ComponentId()), a.m_flag ? "1" : "0"));
+        if (Owner())
+            Owner()->ObjectData().InsertPair(KVData(ActivityKey(ComponentId()), a.m_flag ? "1" : "0"));
         return true;
     }
     return false;

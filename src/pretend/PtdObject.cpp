@@ -52,7 +52,8 @@ void PtdObject::Gather(Platform::SceneObject& sceneObject) {
         if (!comp) continue;
         comp->SetOwner(this);
         m_componentSystem.AddComponent(comp);
-        if (auto* updateable = dynamic_cast<IUpdateableComponent*>(comp)) InsertOnce(m_updateableComps, updateable);
+        if (auto* updateable = dynamic_cast<IUpdateableComponent*>(comp))
+            InsertOnce(m_updateableComps, updateable);
     }
 }
 
@@ -111,7 +112,8 @@ void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
         IActiveComponent* comp = m_activeComps[i];
         if (!comp->OnReceiveEvent(ev, scope) || !Debugger::IsListening()) continue;
         Debugger::Log("PtdObject", "RECEIVED, Game Object = " + Name() + ", Ev Name = " + ev.m_eventId +
-                                       ", Sender Name = " + ev.m_senderId + ", Component Name = " + ComponentText(comp));
+                                       ", Sender Name = " + ev.m_senderId +
+                                       ", Component Name = " + ComponentText(comp));
     }
 }
 
@@ -119,7 +121,8 @@ const SaveObjectData& PtdObject::OnSave() {
     Platform::Vec2 pos = m_rootTransform ? m_rootTransform->AnchoredPosition() : Platform::Vec2();
     m_objectData.InsertPair(KVData(std::string(SaveKeys::PosX), TruncateToInt(pos.x)));
     m_objectData.InsertPair(KVData(std::string(SaveKeys::PosY), TruncateToInt(pos.y)));
-    m_objectData.InsertPair(KVData(std::string(SaveKeys::Parent), m_parent ? m_parent->ObjectId() : std::string()));
+    m_objectData.InsertPair(
+        KVData(std::string(SaveKeys::Parent), m_parent ? m_parent->ObjectId() : std::string()));
     if (!m_parent) {
         m_objectData.RemovePair(SaveKeys::ColliderArea);
         m_objectData.RemovePair(SaveKeys::StickToOther);
@@ -134,9 +137,11 @@ void PtdObject::OnLoad(SaveObjectData data) {
     if (m_objectData.TryGetString(SaveKeys::Parent, parentId)) {
         if (parentId.empty()) {
             m_parent = nullptr;
-        } else if (PtdObject* parent = m_gameController ? m_gameController->GetObjectById(parentId) : nullptr) {
+        } else if (PtdObject* parent =
+                       m_gameController ? m_gameController->GetObjectById(parentId) : nullptr) {
             m_parent = parent;
-            std::optional<ParentAreaData> area = m_gameController->GetProviderData<ParentAreaData>(m_objectData);
+            std::optional<ParentAreaData> area =
+                m_gameController->GetProviderData<ParentAreaData>(m_objectData);
             if (area && area->m_area && area->m_area->Owner())
                 Script::Owner()->SetParent(area->m_area->Owner(), true);
         }

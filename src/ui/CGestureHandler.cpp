@@ -36,12 +36,18 @@ template <int M> void CGestureHandler::Register(Platform::PointerEventKind kind)
         std::uint64_t serial;
         void operator()(const Platform::PointerEventData& data) const {
             if (!LiveHandlers().contains(serial)) return;
-            if constexpr (M == kClick) self->OnClick(data);
-            else if constexpr (M == kBeginDrag) self->OnBeginDrag(data);
-            else if constexpr (M == kDrag) self->OnDrag(data);
-            else if constexpr (M == kEndDrag) self->OnEndDrag(data);
-            else if constexpr (M == kPointerDown) self->OnPointerDown(data);
-            else self->OnPointerUp(data);
+            if constexpr (M == kClick)
+                self->OnClick(data);
+            else if constexpr (M == kBeginDrag)
+                self->OnBeginDrag(data);
+            else if constexpr (M == kDrag)
+                self->OnDrag(data);
+            else if constexpr (M == kEndDrag)
+                self->OnEndDrag(data);
+            else if constexpr (M == kPointerDown)
+                self->OnPointerDown(data);
+            else
+                self->OnPointerUp(data);
         }
     };
     static_assert(sizeof(Call) <= 16 && std::is_trivially_copyable_v<Call>);
@@ -93,7 +99,8 @@ void CGestureHandler::OnDrag(const Platform::PointerEventData& data) {
 }
 
 void CGestureHandler::OnEndDrag(const Platform::PointerEventData& data) {
-    if (!m_onEndSwipe.Empty() && m_isSwipeStarted) m_onEndSwipe.Invoke(SwipeEventData(data.delta, data.position));
+    if (!m_onEndSwipe.Empty() && m_isSwipeStarted)
+        m_onEndSwipe.Invoke(SwipeEventData(data.delta, data.position));
     m_isSwiping = false;
     m_isSwipeStarted = false;
     m_beginSwipePos = Platform::Vec2(0, 0);

@@ -117,7 +117,6 @@ private:
     int m_running = 0;
 };
 
-
 using OnTap = GestureListeners<Platform::Vec2>;
 using OnStartSwipe = GestureListeners<SwipeEventData>;
 using OnSwiping = GestureListeners<SwipeEventData>;

@@ -13,10 +13,11 @@ TEST(GameController, RunsTheLifecycleInItsFixedOrder) {
     s.Obj("C", nullptr, true);
     Calls().clear();
     s.Start();
-    EXPECT_EQ(Calls(), (Strings{"A.Setup", "A.OnAwakeGame", "B.Setup", "B.OnAwakeGame", "C.Setup", "C.OnAwakeGame",
-                                "A.InitObject", "B.InitObject", "C.InitObject", "A.OnLoad", "C.OnLoad",
-                                "A.OnStartGame", "B.OnStartGame", "C.OnStartGame", "ctl0.OnStartGame",
-                                "ctl1.OnStartGame", "ctl2.OnStartGame", "ctl3.OnStartGame", "ctl4.OnStartGame"}));
+    EXPECT_EQ(Calls(),
+              (Strings{"A.Setup", "A.OnAwakeGame", "B.Setup", "B.OnAwakeGame", "C.Setup", "C.OnAwakeGame",
+                       "A.InitObject", "B.InitObject", "C.InitObject", "A.OnLoad", "C.OnLoad",
+                       "A.OnStartGame", "B.OnStartGame", "C.OnStartGame", "ctl0.OnStartGame",
+                       "ctl1.OnStartGame", "ctl2.OnStartGame", "ctl3.OnStartGame", "ctl4.OnStartGame"}));
     // Every component reached every controller while the objects were initialised.
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.controller->Controller(i)->m_retained, 3);
 }
@@ -64,8 +65,8 @@ TEST(GameController, ForwardsInteractionsToItsControllers) {
     s.controller->BeginComponentInteraction(a);
     s.controller->ProcessComponentInteraction(a);
     s.controller->OnComponentProcessed(s.controller->Controller(1), s.ProbeOf("A"));
-    EXPECT_EQ(Calls(), (Strings{"ctl0.Begin A", "ctl1.Begin A", "ctl2.Begin A", "ctl0.Process A", "ctl1.Process A",
-                                "ctl2.Process A", "ctl0.Processed A", "ctl2.Processed A"}));
+    EXPECT_EQ(Calls(), (Strings{"ctl0.Begin A", "ctl1.Begin A", "ctl2.Begin A", "ctl0.Process A",
+                                "ctl1.Process A", "ctl2.Process A", "ctl0.Processed A", "ctl2.Processed A"}));
     EXPECT_EQ(s.controller->MainRoot(), &s.main->Rect());
 }
 

@@ -116,11 +116,13 @@ TEST(Dispatch, ScopedReceiversHearOnlyTheirScope) {
         Probe& p = f.ProbeOf(n);
         p.m_logOffers = false;
         // Internal with a sender pattern nobody matches: ignored within one object.
-        p.m_receivers = {Receiver(EventScope::Internal, "ev_hi", ComparisonType::Match, "zzz", ComparisonType::Match),
-                         Receiver(EventScope::Sibling, "ev_hi"), Receiver(EventScope::Global, "ev_hi")};
+        p.m_receivers = {
+            Receiver(EventScope::Internal, "ev_hi", ComparisonType::Match, "zzz", ComparisonType::Match),
+            Receiver(EventScope::Sibling, "ev_hi"), Receiver(EventScope::Global, "ev_hi")};
     }
     f.ProbeOf("P/A").Send(BaseSenderEv("a", "ev_hi"));
-    EXPECT_EQ(Calls(), (Strings{"P got ev_hi#1", "A got ev_hi#0", "G got ev_hi#2", "B got ev_hi#1", "X got ev_hi#2"}));
+    EXPECT_EQ(Calls(),
+              (Strings{"P got ev_hi#1", "A got ev_hi#0", "G got ev_hi#2", "B got ev_hi#1", "X got ev_hi#2"}));
 }
 
 TEST(Dispatch, FirstMatchingReceiverWinsAndEveryComponentIsAsked) {
@@ -143,7 +145,8 @@ TEST(Dispatch, NestedBroadcastCompletesBeforeTheOuterGoesOn) {
     for (const char* n : {"A", "B", "C"}) s.Obj(n);
     s.Start();
     for (const char* n : {"A", "B", "C"})
-        s.ProbeOf(n).m_receivers = {Receiver(EventScope::Global, "ev_ping"), Receiver(EventScope::Global, "ev_pong"),
+        s.ProbeOf(n).m_receivers = {Receiver(EventScope::Global, "ev_ping"),
+                                    Receiver(EventScope::Global, "ev_pong"),
                                     Receiver(EventScope::Internal, "ev_ping")};
     s.ProbeOf("B").m_reply = BaseSenderEv("b", "ev_pong");
     Calls().clear();
@@ -158,7 +161,8 @@ TEST(Dispatch, ActivatorsSwitchAComponentAndInactiveOnesMissEvents) {
     s.Obj("Switch");
     s.Start();
     Probe& lamp = s.ProbeOf("Lamp");
-    lamp.m_activateEvs = {Activator(EventScope::Global, "ev_off", false), Activator(EventScope::Global, "ev_on", true)};
+    lamp.m_activateEvs = {Activator(EventScope::Global, "ev_off", false),
+                          Activator(EventScope::Global, "ev_on", true)};
     lamp.m_receivers = {Receiver(EventScope::Global, "ev_", ComparisonType::StartsWith)};
     Probe& sw = s.ProbeOf("Switch");
     Calls().clear();
@@ -204,9 +208,11 @@ TEST(Dispatch, BroadcastsReachTheEventTraceAndTheTraceHook) {
     Debugger::SetListener({});
     Platform::Trace::RemoveEventHook(hook);
     EXPECT_EQ(traced, Strings{"ev_right"});
-    EXPECT_EQ(lines, (Strings{"SENDING ev_right, by PTDOBJECT with ID : cart",
-                              "RECEIVED, Game Object = Cart, Ev Name = ev_right, Sender Name = cart, Component Name = "
-                              "Cart (Probe)"}));
+    EXPECT_EQ(
+        lines,
+        (Strings{"SENDING ev_right, by PTDOBJECT with ID : cart",
+                 "RECEIVED, Game Object = Cart, Ev Name = ev_right, Sender Name = cart, Component Name = "
+                 "Cart (Probe)"}));
 }
 
 TEST(EventRecords, EditorFieldsLoadFromSceneData) {
@@ -232,7 +238,8 @@ TEST(EventRecords, EditorFieldsLoadFromSceneData) {
           {"m_anchorFromCenter", {0.5, -1}},
           {"m_destroyTweenId", "tw_pop"},
           {"m_onDestroyedEv", {{"m_senderId", "d"}, {"m_eventId", "ev_destroyed"}}}}},
-        {"stick", {{"m_centerToParent", true}, {"m_duration", 0.25}, {"m_onStickedEv", {{"m_eventId", "ev_stuck"}}}}},
+        {"stick",
+         {{"m_centerToParent", true}, {"m_duration", 0.25}, {"m_onStickedEv", {{"m_eventId", "ev_stuck"}}}}},
         {"av",
          {{"m_tween", {{"m_tweenId", "tw_show"}, {"m_shouldStop", true}}},
           {"m_sfxs", {{{"m_sfxName", "ding"}, {"m_loopCount", 2}}}},

@@ -56,9 +56,9 @@ TEST(SaveObjectData, TryGetIntTellsMissingFromUnreadable) {
         bool ok;
         int value;
     };
-    const Case cases[] = {{nullptr, false, -1}, {"12", true, 12},  {"-40", true, -40}, {" 7 ", true, 7},
-                          {"+3", true, 3},      {"abc", false, 0}, {"1.5", false, 0},  {"", false, 0},
-                          {"99999999999", false, 0}};
+    const Case cases[] = {{nullptr, false, -1}, {"12", true, 12}, {"-40", true, -40},
+                          {" 7 ", true, 7},     {"+3", true, 3},  {"abc", false, 0},
+                          {"1.5", false, 0},    {"", false, 0},   {"99999999999", false, 0}};
     for (const Case& c : cases) {
         SaveObjectData d("o");
         if (c.stored) d.AddPair(KVData("n", c.stored));

@@ -90,12 +90,17 @@ void AreaProvider::Fields(Platform::FieldVisitor& v) {
 
 std::optional<ParentAreaData> AreaProvider::ProvideData(const SaveObjectData& data) {
     std::string parent;
-    if (!Owner() || !data.TryGetString(SaveKeys::Parent, parent) || parent != Owner()->ObjectId()) return std::nullopt;
+    if (!Owner() || !data.TryGetString(SaveKeys::Parent, parent) || parent != Owner()->ObjectId())
+        return std::nullopt;
     return ParentAreaData{m_area};
 }
 
-void RecController::BeginInteraction(PtdObject& obj) { Calls().push_back(m_label + ".Begin " + obj.ObjectId()); }
-void RecController::ProcessInteraction(PtdObject& obj) { Calls().push_back(m_label + ".Process " + obj.ObjectId()); }
+void RecController::BeginInteraction(PtdObject& obj) {
+    Calls().push_back(m_label + ".Begin " + obj.ObjectId());
+}
+void RecController::ProcessInteraction(PtdObject& obj) {
+    Calls().push_back(m_label + ".Process " + obj.ObjectId());
+}
 void RecController::OnProcessedComponent(IComponent& comp) {
     Calls().push_back(m_label + ".Processed " + (comp.Owner() ? comp.Owner()->ObjectId() : std::string("?")));
 }
@@ -140,7 +145,9 @@ PtdObject& CodeScene::Obj(const std::string& name, Platform::SceneObject* parent
     return obj;
 }
 
-Platform::SceneObject* CodeScene::Find(const std::string& pathFromMain) { return main->FindChild(pathFromMain); }
+Platform::SceneObject* CodeScene::Find(const std::string& pathFromMain) {
+    return main->FindChild(pathFromMain);
+}
 
 Probe& CodeScene::ProbeOf(const std::string& path) { return *Find(path)->GetComponent<Probe>(); }
 
@@ -164,7 +171,8 @@ ActivatorEv Activator(EventScope scope, std::string eventId, bool flag) {
 
 TempFolder::TempFolder(const std::string& tag) {
     std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() / ("larkmoor-pretend-" + tag + "-" + std::to_string(rd()));
+    auto p =
+        std::filesystem::temp_directory_path() / ("larkmoor-pretend-" + tag + "-" + std::to_string(rd()));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     path = p.string();
@@ -175,7 +183,9 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path, ec);
 }
 
-std::string TempFolder::File(const std::string& name) const { return (std::filesystem::path(path) / name).string(); }
+std::string TempFolder::File(const std::string& name) const {
+    return (std::filesystem::path(path) / name).string();
+}
 
 std::string ReadText(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

@@ -64,7 +64,8 @@ public:
 };
 
 // Places the loaded children of its object under m_area.
-class AreaProvider : public Talvero::PtdComponentActive, public Talvero::IDataProvider<Talvero::ParentAreaData> {
+class AreaProvider : public Talvero::PtdComponentActive,
+                     public Talvero::IDataProvider<Talvero::ParentAreaData> {
 public:
     void Fields(Platform::FieldVisitor& v) override;
     std::optional<Talvero::ParentAreaData> ProvideData(const Talvero::SaveObjectData& data) override;
@@ -136,7 +137,8 @@ struct CodeScene {
 
     explicit CodeScene(int controllers = 0);
     // A pretend object with a probe labelled like the object (unless probeLabel says otherwise).
-    Talvero::PtdObject& Obj(const std::string& name, Platform::SceneObject* parent = nullptr, bool saveable = false);
+    Talvero::PtdObject& Obj(const std::string& name, Platform::SceneObject* parent = nullptr,
+                            bool saveable = false);
     Probe& ProbeOf(const std::string& path);
     Platform::SceneObject* Find(const std::string& pathFromMain);
     void Start() { rt.Step(1.0f / 60.0f); }

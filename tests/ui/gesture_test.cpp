@@ -38,13 +38,17 @@ struct Rig {
         CGestureHandler& h = *handler;
         h.OnTapListeners() += {this, 1, [this](Vec2 p) { log.push_back("tap" + Text(p)); }};
         if (startSwipe)
-            h.OnStartSwipeListeners() += {this, 2, [this](SwipeEventData e) {
-                                              log.push_back("start" + Text(e.Delta) + Text(e.Pos));
-                                          }};
-        h.OnSwipingListeners() += {this, 3, [this](SwipeEventData e) { log.push_back("swiping" + Text(e.Delta)); }};
-        h.OnEndSwipeListeners() += {this, 4, [this](SwipeEventData e) { log.push_back("end" + Text(e.Delta)); }};
+            h.OnStartSwipeListeners() +=
+                {this, 2, [this](SwipeEventData e) { log.push_back("start" + Text(e.Delta) + Text(e.Pos)); }};
+        h.OnSwipingListeners() +=
+            {this, 3, [this](SwipeEventData e) { log.push_back("swiping" + Text(e.Delta)); }};
+        h.OnEndSwipeListeners() +=
+            {this, 4, [this](SwipeEventData e) { log.push_back("end" + Text(e.Delta)); }};
         h.OnStartPressListeners() += {this, 5, [this] { log.push_back("press"); }};
-        h.OnEndPressListeners() += {this, 7, [this](float t) { log.push_back("released"); pressTimes.push_back(t); }};
+        h.OnEndPressListeners() += {this, 7, [this](float t) {
+                                        log.push_back("released");
+                                        pressTimes.push_back(t);
+                                    }};
     }
     std::vector<float> pressTimes;
 
@@ -85,9 +89,9 @@ TEST(SwipeEventData, AxisAndDirectionFollowTheLargerComponent) {
         int direction;
     };
     const Case cases[] = {
-        {{3, -3}, SwipeAxis::Vertical, +1},   {{-5, 2}, SwipeAxis::Horizontal, -1},
-        {{0, 0}, SwipeAxis::Vertical, 0},     {{7, 1}, SwipeAxis::Horizontal, +1},
-        {{1, 9}, SwipeAxis::Vertical, -1},    {{-2, -2}, SwipeAxis::Vertical, +1},
+        {{3, -3}, SwipeAxis::Vertical, +1},     {{-5, 2}, SwipeAxis::Horizontal, -1},
+        {{0, 0}, SwipeAxis::Vertical, 0},       {{7, 1}, SwipeAxis::Horizontal, +1},
+        {{1, 9}, SwipeAxis::Vertical, -1},      {{-2, -2}, SwipeAxis::Vertical, +1},
         {{0.5f, 0}, SwipeAxis::Horizontal, +1},
     };
     for (const Case& c : cases) {
