@@ -79,6 +79,8 @@ struct Affine {
     }
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr Vec2 ApplyVector(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    bool Invertible() const { return a * d - b * c != 0; }
+    // The identity when the transform is not invertible (scaled to zero).
     Affine Inverse() const {
         float det = a * d - b * c;
         if (det == 0) return {};

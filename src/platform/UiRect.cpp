@@ -117,7 +117,10 @@ void UiRect::WorldCorners(Vec2 out[4]) const {
 }
 
 bool UiRect::ContainsScreenPoint(Vec2 p) const {
-    Vec2 local = WorldMatrix().Inverse().Apply(p);
+    Affine w = WorldMatrix();
+    // A rectangle scaled to nothing covers no point.
+    if (!w.Invertible()) return false;
+    Vec2 local = w.Inverse().Apply(p);
     return LocalRect().Contains(local);
 }
 

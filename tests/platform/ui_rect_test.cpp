@@ -107,6 +107,13 @@ TEST_F(RectFixture, NestedRotationAndScaleAndBothFormsOfSetParent) {
     EXPECT_NEAR(d->Rect().WorldRotationZ(), 0, 1e-3);
 }
 
+TEST_F(RectFixture, RectangleScaledToNothingContainsNoPoint) {
+    auto* a = SceneObject::Create("A");
+    a->Rect().SetLocalScale({0, 1, 1});
+    EXPECT_FALSE(a->Rect().ContainsScreenPoint({640, 360}));
+    EXPECT_FALSE(a->Rect().ContainsScreenPoint({0, 0}));
+}
+
 TEST_F(RectFixture, EulerAngleReadsBackInFullCircle) {
     auto* a = SceneObject::Create("A");
     a->Rect().SetRotationZ(-10);
