@@ -1,0 +1,38 @@
+#include "game/ClearTemporaryData.h"
+
+#include "core/GamePersisters.h"
+#include "core/ISceneStarter.h"
+#include "core/TalEngine.h"
+#include "game/LarkmoorPersister.h"
+#include "platform/Log.h"
+#include "platform/ScriptRegistry.h"
+
+namespace Larkmoor {
+
+PLATFORM_REGISTER_SCRIPT(ClearTemporaryData);
+
+void ClearTemporaryData::Fields(Platform::FieldVisitor& v) {
+    PtdComponentActive::Fields(v);
+    v.Field("m_clearTemporaryEvs", m_clearTemporaryEvs);
+}
+
+void ClearTemporaryData::InitComponent(Talvero::ISceneStarter& sceneStarter,
+                                       Talvero::IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    Talvero::TalEngine* engine = sceneStarter.Engine();
+    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
+    m_persister = persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    if (!m_persister) Platform::Log::Error("larkmoor: no game persister to clear");
+}
+
+bool ClearTemporaryData::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    for (const Talvero::BaseReceiverEv& entry : m_clearTemporaryEvs) {
+        if (!entry.Matches(ev, scope)) continue;
+        if (m_persister) m_persister->FlushTemporaryObjects();
+        return true;
+    }
+    return false;
+}
+
+} // namespace Larkmoor

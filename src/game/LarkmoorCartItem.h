@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Script.h"
+
+namespace Platform {
+class Image;
+class SceneObject;
+} // namespace Platform
+
+namespace Larkmoor {
+
+// Shows one good in a rebuilt cart; the kind of good it shows is m_type.
+class LarkmoorCartItem : public Platform::Script {
+  public:
+    void Fields(Platform::FieldVisitor& v) override;
+
+    // Puts the good's object under mainObjectPlace and this under the good's "PrefabPlace".
+    virtual void OnInit(Platform::SceneObject* mainObject, Platform::SceneObject* mainObjectPlace);
+    virtual void InitImages(const std::vector<std::string>& imagesName);
+
+    std::string m_type;
+
+  protected:
+    Platform::UiRect* m_rectTransform = nullptr;
+    Platform::SceneObject* m_mainObject = nullptr;
+};
+
+// A good shown as its first picture from "cartitems/", at half its pixel size and at most 200
+// units on its larger side; the good's object takes the same size.
+class CartSingleImage : public LarkmoorCartItem {
+  public:
+    void Fields(Platform::FieldVisitor& v) override;
+
+    void OnInit(Platform::SceneObject* mainObject, Platform::SceneObject* mainObjectPlace) override;
+    void InitImages(const std::vector<std::string>& imagesName) override;
+
+    static constexpr float kMaxSide = 200;
+
+    Platform::Image* m_image = nullptr;
+    // Not read: the size limit is kMaxSide.
+    float m_maxSize = 0;
+};
+
+} // namespace Larkmoor

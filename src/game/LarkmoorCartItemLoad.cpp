@@ -1,0 +1,78 @@
+#include "game/LarkmoorCartItemLoad.h"
+
+#include <string>
+
+#include "core/GamePersisters.h"
+#include "core/ISceneStarter.h"
+#include "core/TalEngine.h"
+#include "game/LarkmoorCartItem.h"
+#include "game/LarkmoorPersister.h"
+#include "platform/FieldVisitor.h"
+#include "platform/Log.h"
+#include "platform/ObjectLoader.h"
+#include "platform/Runtime.h"
+#include "platform/ScriptRegistry.h"
+#include "platform/UiRect.h"
+#include "util/MathExtensions.h"
+
+namespace Larkmoor {
+
+PLATFORM_REGISTER_SCRIPT(LarkmoorCartItemLoad);
+
+void LarkmoorCartItemLoad::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_cartItemTemplate", m_cartItemTemplate);
+    v.Field("m_cartObject", m_cartObject);
+}
+
+void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) {
+    Talvero::TalEngine* engine = starter.Engine();
+    m_persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
+    m_persister = m_persisters ? m_persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    if (!m_cartItemTemplate) {
+        Platform::Log::Error("larkmoor cart: no good template to rebuild the cart with");
+        return;
+    }
+    if (!m_persister) Platform::Log::Error("larkmoor cart: no game persister, the cart stays empty");
+    const std::vector<CartItemData> goods =
+        m_persister ? m_persister->GetAllCartItems() : std::vector<CartItemData>();
+    Platform::SceneObject* place = m_cartItemTemplate->Parent();
+
+    for (size_t a = 0; a < goods.size(); ++a) {
+        const CartItemData& good = goods[a];
+        for (LarkmoorCartItem* prototype : m_cartObject) {
+            if (!prototype || prototype->m_type != good.m_type) continue;
+            Platform::SceneObject* mainObject = Platform::Instantiate(*m_cartItemTemplate, place);
+            if (!mainObject) continue;
+            mainObject->SetName("CartObject" + std::to_string(a));
+
+            Platform::SceneObject* shown = Platform::Instantiate(*prototype->Owner(), mainObject);
+            auto* cartItem = shown ? shown->GetComponent<LarkmoorCartItem>() : nullptr;
+            if (!cartItem) continue;
+            shown->SetActive(true);
+            cartItem->OnInit(mainObject, place);
+            cartItem->InitImages(good.m_imagesName);
+            if (place) RandomPos(mainObject->Rect(), place->Rect());
+            mainObject->Rect().SetPivot({0.5f, 0});
+        }
+    }
+    Platform::Runtime::Current().Destroy(m_cartItemTemplate);
+    m_cartItemTemplate = nullptr;
+}
+
+void LarkmoorCartItemLoad::RandomPos(Platform::UiRect& mainObject, const Platform::UiRect& area) {
+    Platform::Random random = Talvero::MathExtensions::GetRandom();
+    const Platform::Vec2 areaSize = area.Size();
+    const Platform::Vec2 size = mainObject.Size();
+    float x = 0;
+    if (size.x <= areaSize.x) {
+        const int a = random.Next(0, static_cast<int>(areaSize.x / 2));
+        const int s = random.Next(1, 3);
+        const int c = static_cast<int>(size.x / 2);
+        x = static_cast<float>(s == 1 ? a - c : c - a);
+    }
+    const int b = random.Next(0, static_cast<int>(areaSize.y / 2));
+    const float y = static_cast<float>(random.Next(1, 3) == 1 ? b : -b);
+    mainObject.SetAnchoredPosition({x, y});
+}
+
+} // namespace Larkmoor

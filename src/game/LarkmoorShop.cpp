@@ -1,0 +1,114 @@
+#include "game/LarkmoorShop.h"
+
+#include "core/GamePersisters.h"
+#include "core/ISceneStarter.h"
+#include "core/TalEngine.h"
+#include "game/LarkmoorAisle.h"
+#include "game/LarkmoorList.h"
+#include "game/LarkmoorPersister.h"
+#include "game/LarkmoorSystem.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/ScriptRegistry.h"
+#include "platform/UiRect.h"
+
+namespace Larkmoor {
+
+PLATFORM_REGISTER_SCRIPT(LarkmoorShop);
+
+void LarkmoorShop::Fields(Platform::FieldVisitor& v) {
+    PtdComponentActive::Fields(v);
+    v.Field("m_onCheckListEvs", m_onCheckListEvs);
+    v.Field("m_onCompleteEvs", m_onCompleteEvs);
+    v.Field("m_listView", m_listView);
+    v.Field("m_particleController", m_particleController);
+    v.Field("m_particlePlace", m_particlePlace);
+}
+
+void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
+                                 Talvero::IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    Talvero::TalEngine* engine = sceneStarter.Engine();
+    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
+    m_persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
+    m_persister = m_persisters ? m_persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_done.clear();
+    m_completeAt = -1;
+    LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
+    m_aisleName = aisle ? aisle->m_aisleName : std::string();
+    if (!aisle) Platform::Log::Error("larkmoor shop: no current aisle");
+    if (m_listView) {
+        m_listView->m_controller = this;
+        m_listView->SetScrollable();
+    }
+}
+
+void LarkmoorShop::UpdateComponent(float dt) {
+    if (m_listView) m_listView->UpdateList(dt);
+    if (m_completeAt >= 0 && Platform::Runtime::Current().Time() >= m_completeAt) {
+        m_completeAt = -1;
+        EvComplete();
+    }
+}
+
+bool LarkmoorShop::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    for (const CheckListEvent& entry : m_onCheckListEvs) {
+        if (!entry.Matches(ev, scope)) continue;
+        const size_t prefix = entry.m_eventId.size();
+        const std::string itemToCheck =
+            ev.m_eventId.size() > prefix ? ev.m_eventId.substr(prefix) : std::string();
+        bool isComplete = false;
+        const bool right = CheckList(m_aisleName, itemToCheck, isComplete);
+        BroadcastEvent(Talvero::BaseSenderEv(entry.m_onCheckResultEv.m_senderId,
+                                             entry.m_onCheckResultEv.m_eventId + (right ? "right" : "wrong") +
+                                                 "_" + itemToCheck));
+        if (isComplete) m_completeAt = Platform::Runtime::Current().Time() + kCompleteDelay;
+        return true;
+    }
+    return false;
+}
+
+bool LarkmoorShop::CheckList(std::string_view aisleName, std::string_view itemToCheck, bool& isComplete) {
+    isComplete = false;
+    if (!m_persister) return false;
+    std::vector<Item>* list = m_persister->GetItemList(aisleName);
+    if (!list) {
+        Platform::Log::Warning("larkmoor shop: aisle " + std::string(aisleName) + " has no list");
+        return false;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        // Exact characters: the list view's tick ignores case, the check does not.
+        if ((*list)[i].name != itemToCheck) continue;
+        const Item item = (*list)[i];
+        m_persister->AddCount(aisleName, item.name);
+        OnItemDone(item.name);
+        if (m_persister->IsItemCountReached(aisleName, item.name)) {
+            m_done.push_back(item);
+            m_persister->RemoveListItem(aisleName, item);
+            isComplete = list->empty();
+        }
+        return true;
+    }
+    return false;
+}
+
+void LarkmoorShop::OnItemDone(std::string_view itemName) {
+    if (!m_listView) return;
+    m_listView->OnItemDone(itemName);
+    m_listView->AutoScroll(itemName, 0.2f);
+}
+
+void LarkmoorShop::EvComplete() {
+    BroadcastEvent(m_onCompleteEvs);
+}
+
+void LarkmoorShop::SetParticlePlace(Platform::Vec2 pos) {
+    if (!m_particleController) return;
+    if (m_particlePlace) m_particleController->Owner()->SetParent(m_particlePlace->Owner(), true);
+    m_particleController->SetWorldPosition(pos);
+    m_particleController->SetLocalScale({1, 1, 1});
+}
+
+} // namespace Larkmoor

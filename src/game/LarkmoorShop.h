@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/IShopListController.h"
+#include "game/Item.h"
+#include "game/LarkmoorShopEvents.h"
+#include "pretend/PtdComponentActive.h"
+
+namespace Talvero {
+class GamePersisters;
+}
+
+namespace Larkmoor {
+
+class LarkmoorList;
+class LarkmoorPersister;
+class LarkmoorSystem;
+
+// Checks each good dropped into the cart against the aisle's remaining list, ticks the list,
+// answers "right" or "wrong" by event, and announces the complete list half a second after
+// its last piece.
+class LarkmoorShop : public Talvero::PtdComponentActive,
+                     public Talvero::IUpdateableComponent,
+                     public IShopListController {
+  public:
+    void Fields(Platform::FieldVisitor& v) override;
+
+    void InitComponent(Talvero::ISceneStarter& sceneStarter,
+                       Talvero::IGameController& gameController) override;
+    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
+    void UpdateComponent(float dt) override;
+    void SetParticlePlace(Platform::Vec2 pos) override;
+
+    void OnItemDone(std::string_view itemName);
+    // True when the good is on the remaining list (exact name); isComplete when it was the last.
+    bool CheckList(std::string_view aisleName, std::string_view itemToCheck, bool& isComplete);
+    void EvComplete();
+
+    const std::vector<Item>& Done() const { return m_done; }
+    bool IsCompletePending() const { return m_completeAt >= 0; }
+
+    // Seconds between the last piece and the completion event.
+    static constexpr double kCompleteDelay = 0.5;
+
+    std::vector<CheckListEvent> m_onCheckListEvs;
+    Talvero::BaseSenderEv m_onCompleteEvs;
+    LarkmoorList* m_listView = nullptr;
+    Platform::UiRect* m_particleController = nullptr;
+    Platform::UiRect* m_particlePlace = nullptr;
+
+  private:
+    LarkmoorSystem* m_system = nullptr;
+    Talvero::GamePersisters* m_persisters = nullptr;
+    LarkmoorPersister* m_persister = nullptr;
+    std::vector<Item> m_done;
+    std::string m_aisleName;
+    // Frame-clock time at which the completion event is due; negative when none is.
+    double m_completeAt = -1;
+};
+
+} // namespace Larkmoor
