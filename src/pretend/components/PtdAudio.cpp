@@ -1,0 +1,40 @@
+#include "pretend/components/PtdAudio.h"
+
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/ISceneStarter.h"
+#include "core/TalEngine.h"
+#include "platform/ScriptRegistry.h"
+
+namespace Talvero {
+
+PLATFORM_REGISTER_SCRIPT(PtdAudio);
+
+SfxManager* FindSoundManager(ISceneStarter& sceneStarter) {
+    TalEngine* engine = sceneStarter.Engine();
+    AudioSystem* audio = engine ? engine->GetSystem<AudioSystem>() : nullptr;
+    return audio ? audio->GetManager<SfxManager>() : nullptr;
+}
+
+void PtdAudio::Fields(Platform::FieldVisitor& v) {
+    PtdComponentActive::Fields(v);
+    v.Field("m_audioEvs", m_audioEvs);
+}
+
+void PtdAudio::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_sfxManager = FindSoundManager(sceneStarter);
+}
+
+bool PtdAudio::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    for (const AudioEv& receiver : m_audioEvs) {
+        if (!receiver.Matches(ev, scope)) continue;
+        if (m_sfxManager) m_sfxManager->PlaySound(receiver.m_sfxs);
+        return true;
+    }
+    return false;
+}
+
+} // namespace Talvero

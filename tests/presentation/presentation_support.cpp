@@ -1,0 +1,145 @@
+#include "presentation_support.h"
+
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/TalEngine.h"
+#include "platform/Files.h"
+#include "platform/ScriptRegistry.h"
+
+namespace PresentationTest {
+
+using namespace Talvero;
+
+PLATFORM_REGISTER_SCRIPT(FrameTween);
+PLATFORM_REGISTER_SCRIPT(Ear);
+PLATFORM_REGISTER_SCRIPT(MusicSystem);
+
+void FrameTween::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_id", m_id);
+    v.Field("m_frames", m_frames);
+}
+
+void FrameTween::Play() {
+    ++m_plays;
+    m_playing = true;
+    m_left = m_frames;
+}
+
+void FrameTween::Stop() {
+    ++m_stops;
+    m_playing = false;
+}
+
+void FrameTween::FastForward() {
+    ++m_fastForwards;
+    m_playing = false;
+}
+
+bool FrameTween::UpdateTween(float) {
+    if (!m_playing) return false;
+    if (--m_left > 0) return true;
+    m_playing = false;
+    return false;
+}
+
+std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+int HeardCount(std::string_view eventId) {
+    int n = 0;
+    for (const std::string& h : Heard())
+        if (h == eventId) ++n;
+    return n;
+}
+
+bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope) {
+    Heard().push_back(ev.m_eventId);
+    return false;
+}
+
+void MusicSystem::StartSystem(TalEngine& engine) {
+    auto* audio = engine.GetSystem<AudioSystem>();
+    if (auto* sfx = audio ? audio->GetManager<SfxManager>() : nullptr) sfx->PlaySound(m_music, -1);
+}
+
+TempFolder::TempFolder() {
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() / ("larkmoor-presentation-" + std::to_string(rd()));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    path = p.string();
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+Stage::Stage() {
+    Platform::DataFolder::SetPath(data.path);
+    Heard().clear();
+    Platform::RuntimeOptions options;
+    options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/presentation";
+    options.fixedDeltaTime = kDt;
+    rt = std::make_unique<Platform::Runtime>(options);
+    rt->LoadBuildList();
+    rt->LoadSceneNow("boot");
+    Frames();
+    Enter("stage");
+}
+
+Stage::~Stage() {
+    rt.reset();
+}
+
+void Stage::Enter(const std::string& scene) {
+    rt->LoadSceneNow(scene);
+    Frames();
+}
+
+void Stage::Leave(const std::string& scene) {
+    Controller()->ToScene(scene);
+    // Loaded at the end of this frame, started on the next.
+    Frames(2);
+}
+
+void Stage::Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        rt->Step(kDt);
+}
+
+void Stage::Send(const std::string& eventId) {
+    Controller()->BroadcastEvent(nullptr, BaseSenderEv("test", eventId));
+}
+
+PtdGameController* Stage::Controller() {
+    Platform::SceneObject* o = rt->FindObject("Canvas/Controller");
+    return o ? o->GetComponent<PtdGameController>() : nullptr;
+}
+
+Platform::SceneObject* Stage::Find(const std::string& pathFromMain) {
+    return rt->FindObject("Canvas/Main/" + pathFromMain);
+}
+
+FrameTween& Stage::Tween(const std::string& object, std::string_view id) {
+    if (Platform::SceneObject* o = Find(object))
+        for (FrameTween* t : o->GetComponents<FrameTween>())
+            if (t->m_id == id) return *t;
+    throw std::runtime_error("no tween " + std::string(id) + " on " + object);
+}
+
+SfxManager& Stage::Sfx() {
+    return *TalEngine::Instance()->GetSystem<AudioSystem>()->GetManager<SfxManager>();
+}
+
+bool Stage::Holds(std::string_view clip) {
+    return Sfx().IsSoundInSources(clip);
+}
+
+} // namespace PresentationTest

@@ -1,0 +1,100 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ISystem.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Script.h"
+#include "pretend/PtdComponentActive.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/components/PtdStopAllSfx.h"
+#include "tween/ITween.h"
+
+namespace Talvero {
+class SfxManager;
+}
+
+namespace PresentationTest {
+
+// Fixed frame time: a power of two, so clip ends fall on frames exactly.
+inline constexpr float kDt = 1.0f / 16.0f;
+
+// A tween that runs for m_frames updates and counts what is done with it.
+class FrameTween : public Platform::Script, public Talvero::ITween {
+  public:
+    void Fields(Platform::FieldVisitor& v) override;
+    const std::string& TweenId() const override { return m_id; }
+    bool IsPlaying() const override { return m_playing; }
+    void Setup() override {}
+    void Play() override;
+    void Stop() override;
+    void FastForward() override;
+    bool UpdateTween(float dt) override;
+
+    std::string m_id;
+    int m_frames = 1;
+    bool m_playing = false;
+    int m_left = 0;
+    int m_plays = 0, m_stops = 0, m_fastForwards = 0;
+};
+
+// Journals the id of every event offered to its object; reacts to none.
+class Ear : public Talvero::PtdComponentActive {
+  public:
+    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
+};
+std::vector<std::string>& Heard();
+int HeardCount(std::string_view eventId);
+
+// Stands in for the game system: starts its looping music on the sound manager and names it.
+class MusicSystem : public Platform::Script, public Talvero::ISystem, public Talvero::IBackgroundMusicSource {
+  public:
+    void Fields(Platform::FieldVisitor& v) override { v.Field("m_music", m_music); }
+    void InitSystem() override {}
+    void StartSystem(Talvero::TalEngine& engine) override;
+    void UpdateSystem(float) override {}
+    void OnChangeScene(int) override {}
+    const std::string& GetCurrentBGM() const override { return m_music; }
+
+    std::string m_music;
+};
+
+// A fresh, empty folder under the system's temporary folder; removed by the destructor.
+struct TempFolder {
+    TempFolder();
+    ~TempFolder();
+    std::string path;
+};
+
+// One run of the app on the fixture assets: the boot scene starts the engine (persisters, audio,
+// music), then the stage scene with one object per presentation component is entered.
+struct Stage {
+    TempFolder data;
+    Platform::LogCapture log;
+    std::unique_ptr<Platform::Runtime> rt;
+
+    Stage();
+    ~Stage();
+    void Enter(const std::string& scene);
+    // Saves the scene and enters another through the game controller.
+    void Leave(const std::string& scene);
+    void Frames(int n = 1);
+    // Broadcast by the test, outside any pretend object.
+    void Send(const std::string& eventId);
+
+    Talvero::PtdGameController* Controller();
+    Platform::SceneObject* Find(const std::string& pathFromMain);
+    template <class T> T* Get(const std::string& pathFromMain) {
+        Platform::SceneObject* o = Find(pathFromMain);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    FrameTween& Tween(const std::string& object, std::string_view id);
+    Talvero::SfxManager& Sfx();
+    // Some channel holds the clip (waiting or playing).
+    bool Holds(std::string_view clip);
+};
+
+} // namespace PresentationTest
