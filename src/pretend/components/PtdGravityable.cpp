@@ -1,6 +1,7 @@
 #include "pretend/components/PtdGravityable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/FieldVisitor.h"
 #include "platform/ScriptRegistry.h"
@@ -16,10 +17,17 @@ using Ext = UiRectExtensions;
 
 void PtdGravityable::Fields(Platform::FieldVisitor& v) {
     v.Field("m_useOtherArea", m_useOtherArea);
+    v.Field("m_otherArea", m_otherArea);
 }
 
 void PtdGravityable::InitComponent(ISceneStarter&, IGameController&) {
     m_groundArea = Owner() ? Owner()->RootTransform() : nullptr;
+    // An area that cannot be made (logged) leaves the owner's own rectangle in use.
+    if (m_useOtherArea && !m_generated) {
+        if (std::optional<ColliderData> area = m_otherArea.Generate(); area && area->m_area)
+            m_generated = area->m_area;
+    }
+    if (m_useOtherArea && m_generated) m_groundArea = m_generated;
     m_speed = m_initialSpeed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "pretend/CollisionData.h"
 #include "pretend/IGravityable.h"
 #include "pretend/PtdComponentBase.h"
 
@@ -46,9 +47,13 @@ class PtdGravityable : public PtdComponentBase, public IGravityable {
     // if defined, then will use this RT as the grounded area checking, otherwise will try to get
     // component RT in where this comp is attached to
     bool m_useOtherArea = false;
+    // The area tested against grounds when m_useOtherArea is set; made at init.
+    RuntimeColliderData m_otherArea;
 
   private:
     Platform::UiRect* m_groundArea = nullptr;
+    // Made once, even if the component is initialised again.
+    Platform::UiRect* m_generated = nullptr;
     bool m_shouldFall = false;
     bool m_beganLanded = false;
     bool m_shouldBounce = false;
