@@ -31,9 +31,7 @@ void TalEngine::Awake() {
     CreateSystems();
     m_sceneListener = m_runtime->AddSceneLoadedListener(
         [this](const Platform::SceneInfo& scene) { OnSceneLoaded(scene.buildIndex); });
-    // Moving the engine object out of the scene while the scene is still waking its objects would
-    // make the platform skip the next top object, so it is kept once the scene is set up: at the
-    // scene-loaded notice of its own scene, or at its first frame when it was made outside a load.
+    KeepAlive();
 }
 
 void TalEngine::CreateSystems() {
@@ -61,10 +59,6 @@ void TalEngine::KeepAlive() {
     m_runtime->KeepAcrossLoads(Owner());
 }
 
-void TalEngine::Start() {
-    if (!m_isDuplicate) KeepAlive();
-}
-
 void TalEngine::Update(float dt) {
     if (m_isDuplicate) return;
     // Index loop: the list is read afresh at every step.
@@ -73,7 +67,6 @@ void TalEngine::Update(float dt) {
 
 void TalEngine::OnSceneLoaded(int buildIndex) {
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnChangeScene(buildIndex);
-    KeepAlive();
 }
 
 void TalEngine::OnDestroy() {

@@ -23,7 +23,6 @@ public:
 
     void Fields(Platform::FieldVisitor& v) override;
     void Awake() override;
-    void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
 
