@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "game/LarkmoorList.h"
+#include "game/LarkmoorListContainer.h"
+#include "game/LarkmoorListImage.h"
+#include "game/LarkmoorShop.h"
+#include "game_support.h"
+#include "platform/UiRect.h"
+
+using namespace Larkmoor;
+using namespace GameTest;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// The dairy aisle (two pieces per item) with a one-item list at progress 0.
+struct Shop : ::testing::Test {
+    TempFolder data{"shop"};
+    std::unique_ptr<GameRun> run;
+    EventLog* hand = nullptr;
+    LarkmoorShop* shop = nullptr;
+    LarkmoorList* list = nullptr;
+    std::string item;
+
+    void SetUp() override {
+        Platform::DataFolder::SetPath(data.path);
+        run = std::make_unique<GameRun>();
+        run->Enter("aisle");
+        hand = run->Get<EventLog>("Canvas/Main/Hand");
+        shop = run->Get<LarkmoorShop>("Canvas/Main/Shop");
+        list = run->Get<LarkmoorList>("Canvas/Main/ListView");
+        ASSERT_EQ(run->Persister().GetItemList("dairy")->size(), 1u);
+        item = run->Persister().GetItemList("dairy")->front().name;
+    }
+    void Drop(const std::string& good) { hand->Send("hand", "ev_drop_" + good); }
+    // What the shop said since the last call.
+    Strings Answers() {
+        Strings out;
+        for (const auto& s : hand->m_seen)
+            if (s.rfind("shop/", 0) == 0) out.push_back(s);
+        hand->m_seen.clear();
+        return out;
+    }
+    LarkmoorListContainer& Row() { return *list->Containers().at(0); }
+};
+
+} // namespace
+
+TEST_F(Shop, TwoPiecesPerItemRightRightWrongThenComplete) {
+    Drop(item);
+    EXPECT_EQ(Answers(), Strings{"shop/ev_check_right_" + item});
+    EXPECT_EQ(Row().IndexImageDone(), 1);
+    EXPECT_EQ(run->Persister().GetItemList("dairy")->size(), 1u);
+    EXPECT_TRUE(shop->Done().empty());
+
+    Drop(item);
+    EXPECT_EQ(Answers(), Strings{"shop/ev_check_right_" + item});
+    EXPECT_EQ(Row().IndexImageDone(), 2);
+    EXPECT_TRUE(run->Persister().GetItemList("dairy")->empty());
+    ASSERT_EQ(shop->Done().size(), 1u);
+    EXPECT_EQ(shop->Done()[0].name, item);
+    // The whole list still shows what was asked.
+    EXPECT_EQ(run->Persister().GetLastItemList("dairy")->size(), 1u);
+
+    // Collected in full: a further piece is wrong and changes nothing.
+    Drop(item);
+    EXPECT_EQ(Answers(), Strings{"shop/ev_check_wrong_" + item});
+    EXPECT_EQ(run->Persister().GetCount("dairy", item), 2);
+    EXPECT_EQ(Row().IndexImageDone(), 2);
+
+    // Half a second after the last right piece, once; frames are 0.125 s.
+    run->Frames(3);
+    EXPECT_EQ(Answers(), Strings{});
+    run->Frame();
+    EXPECT_EQ(Answers(), Strings{"shop/ev_complete"});
+    run->Frames(8);
+    EXPECT_EQ(Answers(), Strings{});
+}
+
+TEST_F(Shop, TheCheckCountsLetterCaseWhileTheTickDoesNot) {
+    std::string upper = item;
+    upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+    Drop(upper);
+    EXPECT_EQ(Answers(), Strings{"shop/ev_check_wrong_" + upper});
+    EXPECT_EQ(Row().IndexImageDone(), 0);
+    EXPECT_EQ(run->Persister().GetCount("dairy", item), 0);
+
+    list->OnItemDone(upper);
+    EXPECT_EQ(Row().IndexImageDone(), 1);
+}
+
+TEST_F(Shop, GoodsNotListedAreWrong) {
+    Drop("bread");
+    Drop("");
+    EXPECT_EQ(Answers(), (Strings{"shop/ev_check_wrong_bread", "shop/ev_check_wrong_"}));
+    run->Frames(8);
+    EXPECT_EQ(Answers(), Strings{});
+}
+
+TEST_F(Shop, TheTickEffectGoesToTheTickedSlot) {
+    Platform::SceneObject* fx = run->Find("Canvas/Main/Fx");
+    Drop(item);
+    EXPECT_EQ(fx->Parent(), run->Find("Canvas/Main/FxPlace"));
+    const Platform::Vec2 slot = Row().Images()[0]->Rect().WorldPosition();
+    EXPECT_NEAR(fx->Rect().WorldPosition().x, slot.x, 1e-3);
+    EXPECT_NEAR(fx->Rect().WorldPosition().y, slot.y, 1e-3);
+    EXPECT_FLOAT_EQ(fx->Rect().LocalScale().x, 1.0f);
+}
+
+TEST_F(Shop, AnInactiveShopIgnoresDrops) {
+    shop->SetIsActive(false);
+    Drop(item);
+    EXPECT_EQ(Answers(), Strings{});
+    EXPECT_EQ(run->Persister().GetCount("dairy", item), 0);
+}
