@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Platform {
+class UiRect;
+}
+
+namespace Larkmoor {
+
+// A good on the cashier's belt: unplaced, placed (riding), scanned (stopped at the scanner),
+// done (past the end of the belt).
+struct CashierItem {
+    Platform::UiRect* cartItem = nullptr;
+    bool isScanned = false;
+    bool isPlaced = false;
+    bool isDone = false;
+
+    explicit CashierItem(Platform::UiRect* item) : cartItem(item) {}
+};
+
+} // namespace Larkmoor

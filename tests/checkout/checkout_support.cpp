@@ -1,0 +1,101 @@
+#include "checkout_support.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/GamePersisters.h"
+#include "core/TalEngine.h"
+#include "game/LarkmoorPersister.h"
+#include "platform/Files.h"
+#include "platform/ScriptRegistry.h"
+
+namespace CheckoutTest {
+
+using namespace Talvero;
+
+PLATFORM_REGISTER_SCRIPT(EndlessTween);
+PLATFORM_REGISTER_SCRIPT(Ear);
+
+std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+int HeardCount(std::string_view eventId) {
+    int n = 0;
+    for (const std::string& h : Heard())
+        if (h == eventId) ++n;
+    return n;
+}
+
+bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope) {
+    Heard().push_back(ev.m_eventId);
+    return false;
+}
+
+TempFolder::TempFolder() {
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() / ("larkmoor-checkout-" + std::to_string(rd()));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    path = p.string();
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+std::string TempFolder::File(const std::string& name) const {
+    return (std::filesystem::path(path) / name).string();
+}
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+App::App(const std::string& dataDir) {
+    Platform::DataFolder::SetPath(dataDir);
+    Heard().clear();
+    Platform::RuntimeOptions options;
+    options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/checkout";
+    options.fixedDeltaTime = kDt;
+    rt = std::make_unique<Platform::Runtime>(options);
+    rt->LoadBuildList();
+    rt->LoadSceneNow("boot");
+    Frames();
+}
+
+App::~App() {
+    rt.reset();
+}
+
+void App::Enter(const std::string& scene) {
+    rt->LoadSceneNow(scene);
+    Frames();
+}
+
+void App::Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        rt->Step(kDt);
+}
+
+void App::Send(const std::string& eventId) {
+    Platform::SceneObject* o = rt->FindObject("Canvas/Controller");
+    o->GetComponent<PtdGameController>()->BroadcastEvent(nullptr, BaseSenderEv("test", eventId));
+}
+
+Larkmoor::LarkmoorPersister& App::Persister() {
+    return *TalEngine::Instance()->GetSystem<GamePersisters>()->GetPersister<Larkmoor::LarkmoorPersister>();
+}
+
+Platform::SceneObject* App::Find(const std::string& pathFromMain) {
+    return rt->FindObject("Canvas/Main/" + pathFromMain);
+}
+
+} // namespace CheckoutTest
