@@ -1,0 +1,279 @@
+#include "game/LobbyController.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/GamePersisters.h"
+#include "core/ISceneStarter.h"
+#include "core/TalEngine.h"
+#include "game/CartItemData.h"
+#include "game/LarkmoorAisle.h"
+#include "game/LarkmoorList.h"
+#include "game/LarkmoorPersister.h"
+#include "game/LarkmoorSystem.h"
+#include "platform/FieldVisitor.h"
+#include "platform/Log.h"
+#include "platform/ScriptRegistry.h"
+#include "platform/UiRect.h"
+#include "pretend/components/PtdPositionMoverReceiver.h"
+#include "tween/TweenComponents.h"
+
+namespace Larkmoor {
+
+PLATFORM_REGISTER_SCRIPT(LobbyController);
+
+namespace {
+
+// A decimal integer with optional blanks around it and an optional sign.
+bool ParseInt(std::string_view text, int& out) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false;
+    }
+    if (text.empty()) return false;
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The text after a prefix of n characters; empty when there is nothing after it.
+std::string After(const std::string& s, size_t n) {
+    return s.size() > n ? s.substr(n) : std::string();
+}
+
+// A move tween keeps a copy of its data once set up; a changed target needs a fresh one.
+void Refresh(Talvero::TweenMove& tween) {
+    if (!tween.IsPlaying()) tween.Setup();
+}
+
+} // namespace
+
+void LobbyController::Fields(Platform::FieldVisitor& v) {
+    PtdComponentActive::Fields(v);
+    v.Field("m_buttonNavigationStartEv", m_buttonNavigationStartEv);
+    v.Field("m_buttonNavigationEndEv", m_buttonNavigationEndEv);
+    v.Field("m_introDoneEv", m_introDoneEv);
+    v.Field("m_lastAisleCheck", m_lastAisleCheck);
+    v.Field("m_tapAisle", m_tapAisle);
+    v.Field("m_tapCheckList", m_tapCheckList);
+    v.Field("m_toCashier", m_toCashier);
+    v.Field("m_onNotNewGameEv", m_onNotNewGameEv);
+    v.Field("m_onAisleBlocker", m_onAisleBlocker);
+    v.Field("m_onDoneEv", m_onDoneEv);
+    v.Field("m_onIdleEv", m_onIdleEv);
+    v.Field("m_aisleBlockers", m_aisleBlockers);
+    v.Field("m_aisles", m_aisles);
+    v.Field("m_lastAisleTween", m_lastAisleTween);
+    v.Field("m_cashier", m_cashier);
+    v.Field("m_listView", m_listView);
+    v.Field("m_bg", m_bg);
+    v.Field("m_fg", m_fg);
+    v.Field("m_bgMover", m_bgMover);
+    v.Field("m_bunnyRight", m_bunnyRight);
+    v.Field("m_bunnyLeft", m_bunnyLeft);
+}
+
+void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
+                                    Talvero::IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    Talvero::TalEngine* engine = sceneStarter.Engine();
+    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
+    m_rect = SceneObj() ? &Rect() : nullptr;
+    m_timer.reset();
+
+    SetBGLimit();
+
+    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
+    m_persister = persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    // The lobby's list controller made the lobby aisle current before any component started.
+    LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
+    m_aisleName = aisle ? aisle->m_aisleName : std::string();
+    m_itemList = m_persister && aisle ? m_persister->GetItemList(m_aisleName) : nullptr;
+    if (!m_persister || !aisle)
+        Platform::Log::Error("lobby: no game persister or no current aisle");
+    else if (!m_itemList)
+        Platform::Log::Error("lobby: aisle " + m_aisleName + " has no list");
+
+    if (m_listView) {
+        m_listView->m_controller = this;
+        m_listView->SetScrollable();
+    }
+    AisleBlockerCheck();
+    CheckListDoneCheck();
+}
+
+void LobbyController::SetBGLimit() {
+    if (!m_bg || !m_rect) {
+        Platform::Log::Error("lobby: no street background to fit");
+        return;
+    }
+    // How far the street reaches beyond the visible area on each side.
+    const float w = m_bg->Width() / 2 - m_rect->Width() / 2;
+    m_bg->SetAnchoredPosition({w, m_bg->AnchoredPosition().y});
+    if (m_fg) m_fg->SetAnchoredPosition({w, m_fg->AnchoredPosition().y});
+    if (m_bgMover) m_bgMover->m_xMoveLimit = {-w, w};
+
+    float k = kLastAisleFactor;
+    if (!m_lastAisleTween.empty() && m_lastAisleTween[0]) {
+        bool found = false;
+        float lastX = 0;
+        for (Talvero::TweenMove* tween : m_lastAisleTween[0]->GetComponents<Talvero::TweenMove>()) {
+            if (tween->m_moveData.empty()) continue;
+            found = true;
+            lastX = tween->m_moveData[0].m_pos.x;
+            tween->m_moveData[0].m_pos.x = -w;
+            Refresh(*tween);
+        }
+        if (found) k = (w + lastX) * kLastAisleFactor;
+    }
+    if (m_lastAisleTween.size() > 1 && m_lastAisleTween[1]) {
+        for (Talvero::TweenMove* tween : m_lastAisleTween[1]->GetComponents<Talvero::TweenMove>()) {
+            if (tween->m_moveData.empty()) continue;
+            tween->m_moveData[0].m_pos.x -= k;
+            Refresh(*tween);
+        }
+    }
+}
+
+bool LobbyController::AisleNumber(std::string_view name, int& number) const {
+    if (name.size() <= m_aisleName.size()) return false;
+    return ParseInt(name.substr(m_aisleName.size()), number);
+}
+
+Platform::SceneObject* LobbyController::Blocker(std::string_view itemName) const {
+    int n = 0;
+    if (!AisleNumber(itemName, n) || n < 1 || static_cast<size_t>(n) > m_aisleBlockers.size() ||
+        !m_aisleBlockers[static_cast<size_t>(n - 1)]) {
+        Platform::Log::Warning("lobby: " + std::string(itemName) + " names no aisle blocker");
+        return nullptr;
+    }
+    return m_aisleBlockers[static_cast<size_t>(n - 1)];
+}
+
+void LobbyController::AisleBlockerCheck() {
+    if (m_itemList)
+        for (const Item& item : *m_itemList)
+            if (Platform::SceneObject* blocker = Blocker(item.name)) blocker->SetActive(false);
+    const std::vector<CartItemData>* finished =
+        m_persister ? m_persister->GetCartItems(m_aisleName) : nullptr;
+    if (!finished) return;
+    for (const CartItemData& good : *finished) {
+        if (good.m_imagesName.empty()) continue;
+        if (Platform::SceneObject* blocker = Blocker(good.m_imagesName[0])) blocker->SetActive(true);
+    }
+}
+
+void LobbyController::CheckListDoneCheck() {
+    if (!m_persister) return;
+    if (const std::vector<CartItemData>* finished = m_persister->GetCartItems(m_aisleName)) {
+        for (const CartItemData& good : *finished) {
+            if (good.m_imagesName.empty()) continue;
+            const std::string& name = good.m_imagesName[0];
+            m_persister->RemoveListItem(m_aisleName, name);
+            if (m_listView) m_listView->OnItemDone(name);
+        }
+    }
+    if (m_itemList && m_itemList->empty()) StartRoutine(LobbyDone());
+}
+
+Platform::Routine LobbyController::LobbyDone() {
+    co_await Platform::NextFrame{};
+    BroadcastEvent(m_onDoneEv);
+}
+
+bool LobbyController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    if (m_buttonNavigationStartEv.Matches(ev, scope)) {
+        StopIdleTimer();
+        return true;
+    }
+    if (m_buttonNavigationEndEv.Matches(ev, scope)) {
+        m_timer.emplace(kIdleTime);
+        return true;
+    }
+    if (m_introDoneEv.Matches(ev, scope)) {
+        if (m_listView) m_listView->AutoScroll(0, 1.0f);
+        if (m_bgMover) m_bgMover->m_xMoveLimit.y -= 300;
+        return true;
+    }
+    if (m_lastAisleCheck.Matches(ev, scope)) {
+        if (m_listView && m_itemList && !m_itemList->empty())
+            m_listView->AutoScroll(std::string_view(m_itemList->front().name), 0.0f);
+        return true;
+    }
+    if (m_tapAisle.Matches(ev, scope)) {
+        CheckCharTurnDirection(After(ev.m_senderId, m_tapAisle.m_senderId.size()));
+        return true;
+    }
+    if (m_onNotNewGameEv.Matches(ev, scope)) {
+        if (m_bgMover) m_bgMover->m_xMoveLimit.y -= 400;
+        return true;
+    }
+    if (m_tapCheckList.Matches(ev, scope)) {
+        StartRoutine(OnMoveChecklistPress(ev));
+        return true;
+    }
+    if (m_toCashier.Matches(ev, scope)) {
+        if (m_cashier) CheckCharTurnDirection(*m_cashier);
+        return true;
+    }
+    return m_onAisleBlocker.Matches(ev, scope);
+}
+
+void LobbyController::CheckCharTurnDirection(std::string_view aisleName) {
+    // Every entrance's name contains the empty name.
+    if (aisleName.empty()) return;
+    for (Platform::UiRect* entrance : m_aisles)
+        if (entrance && Lower(entrance->Name()).find(aisleName) != std::string::npos)
+            CheckCharTurnDirection(*entrance);
+}
+
+void LobbyController::CheckCharTurnDirection(const Platform::UiRect& rect) {
+    StopIdleTimer();
+    Platform::UiRect* bunny = m_bunnyLeft && m_bunnyLeft->Owner() && m_bunnyLeft->Owner()->ActiveSelf()
+                                  ? m_bunnyLeft
+                                  : m_bunnyRight;
+    if (!bunny) return;
+    const bool right = rect.WorldPosition().x >= bunny->WorldPosition().x;
+    BroadcastEvent(Talvero::BaseSenderEv(kSenderId, right ? kTurnRightEv : kTurnLeftEv));
+}
+
+Platform::Routine LobbyController::OnMoveChecklistPress(Talvero::BaseSenderEv ev) {
+    const std::string itemName = After(ev.m_eventId, m_tapCheckList.m_eventId.size());
+    Platform::SceneObject* blocker = Blocker(itemName);
+    if (!blocker) co_return;
+    if (blocker->Name().size() <= kBlockerPrefix) {
+        Platform::Log::Warning("lobby: blocker " + blocker->Name() + " carries no aisle name");
+        co_return;
+    }
+    const std::string aisleName = Lower(std::string_view(blocker->Name()).substr(kBlockerPrefix));
+    CheckCharTurnDirection(aisleName);
+    co_await Platform::NextFrame{};
+    BroadcastEvent(Talvero::BaseSenderEv(ev.m_senderId, "ev_" + aisleName));
+}
+
+void LobbyController::UpdateComponent(float dt) {
+    if (m_timer && !m_timer->UpdateTimer(dt)) {
+        // Dropped first: the idle event's reactions may start a new one.
+        m_timer.reset();
+        BroadcastEvent(m_onIdleEv);
+    }
+    if (m_listView) m_listView->UpdateList(dt);
+}
+
+} // namespace Larkmoor

@@ -1,0 +1,108 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Timer.h"
+#include "game/IShopListController.h"
+#include "game/Item.h"
+#include "platform/Routine.h"
+#include "pretend/BaseReceiverEv.h"
+#include "pretend/PtdComponentActive.h"
+
+namespace Platform {
+class SceneObject;
+class UiRect;
+} // namespace Platform
+
+namespace Talvero {
+class PtdPositionMoverReceiver;
+}
+
+namespace Larkmoor {
+
+class LarkmoorList;
+class LarkmoorPersister;
+class LarkmoorSystem;
+
+// The hub scene: opens the listed aisles and closes the finished ones, ticks finished aisles on
+// the list, fits the street's scrolling to its width, turns the bunny towards what was tapped,
+// sends an idle event after a pause in navigation, and announces when every listed aisle is done.
+class LobbyController : public Talvero::PtdComponentActive,
+                        public Talvero::IUpdateableComponent,
+                        public IShopListController {
+  public:
+    void Fields(Platform::FieldVisitor& v) override;
+    void InitComponent(Talvero::ISceneStarter& sceneStarter,
+                       Talvero::IGameController& gameController) override;
+    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
+    void UpdateComponent(float dt) override;
+    // The lobby shows no tick effect.
+    void SetParticlePlace(Platform::Vec2) override {}
+
+    void SetBGLimit();
+    void AisleBlockerCheck();
+    void CheckListDoneCheck();
+    void CheckCharTurnDirection(std::string_view aisleName);
+    void CheckCharTurnDirection(const Platform::UiRect& rect);
+
+    bool IsIdleTimerRunning() const { return m_timer.has_value(); }
+    const std::string& AisleName() const { return m_aisleName; }
+
+    static constexpr const char* kSenderId = "lobbycontroller";
+    static constexpr const char* kTurnRightEv = "ev_turn_right";
+    static constexpr const char* kTurnLeftEv = "ev_turn_left";
+    // Seconds without navigation before the idle event.
+    static constexpr float kIdleTime = 4;
+    // How far the street's tail objects are pushed per unit of overhang.
+    static constexpr float kLastAisleFactor = 1.285f;
+    // Characters before the aisle's name in a blocker's object name.
+    static constexpr size_t kBlockerPrefix = 7;
+
+    Talvero::BaseReceiverEv m_buttonNavigationStartEv;
+    Talvero::BaseReceiverEv m_buttonNavigationEndEv;
+    Talvero::BaseReceiverEv m_introDoneEv;
+    Talvero::BaseReceiverEv m_lastAisleCheck;
+    // Its sender id is a prefix; the rest of a tap's sender id names the aisle.
+    Talvero::BaseReceiverEv m_tapAisle;
+    // Its event id is a prefix; the rest of a tap's event id names the list row.
+    Talvero::BaseReceiverEv m_tapCheckList;
+    Talvero::BaseReceiverEv m_toCashier;
+    Talvero::BaseReceiverEv m_onNotNewGameEv;
+    Talvero::BaseReceiverEv m_onAisleBlocker;
+    Talvero::BaseSenderEv m_onDoneEv;
+    Talvero::BaseSenderEv m_onIdleEv;
+
+    // One per aisle, index = aisle number - 1; active means the entrance is closed.
+    std::vector<Platform::SceneObject*> m_aisleBlockers;
+    // Entrances; each object's name holds its aisle's name in lower case.
+    std::vector<Platform::UiRect*> m_aisles;
+    // Two objects with move tweens that are fitted to the street's width.
+    std::vector<Platform::SceneObject*> m_lastAisleTween;
+    Platform::UiRect* m_cashier = nullptr;
+    LarkmoorList* m_listView = nullptr;
+    Platform::UiRect* m_bg = nullptr;
+    Platform::UiRect* m_fg = nullptr;
+    Talvero::PtdPositionMoverReceiver* m_bgMover = nullptr;
+    Platform::UiRect* m_bunnyRight = nullptr;
+    Platform::UiRect* m_bunnyLeft = nullptr;
+
+  private:
+    // The aisle number at the end of a lobby item or picture name; false when there is none.
+    bool AisleNumber(std::string_view name, int& number) const;
+    Platform::SceneObject* Blocker(std::string_view itemName) const;
+    Platform::Routine LobbyDone();
+    Platform::Routine OnMoveChecklistPress(Talvero::BaseSenderEv ev);
+    void StopIdleTimer() { m_timer.reset(); }
+
+    LarkmoorSystem* m_system = nullptr;
+    LarkmoorPersister* m_persister = nullptr;
+    std::string m_aisleName;
+    // The shopping state's own remaining list of the lobby.
+    std::vector<Item>* m_itemList = nullptr;
+    Platform::UiRect* m_rect = nullptr;
+    std::optional<Talvero::Timer> m_timer;
+};
+
+} // namespace Larkmoor
