@@ -13,6 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
+#include "pretend/components/PtdAudioVisual.h"
 #include "util/MathExtensions.h"
 
 namespace Larkmoor {
@@ -44,6 +45,10 @@ void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) 
             Platform::SceneObject* mainObject = Platform::Instantiate(*m_cartItemTemplate, place);
             if (!mainObject) continue;
             mainObject->SetName("CartObject" + std::to_string(a));
+            // Every good's done-tween event must be its own.
+            if (auto* av = mainObject->GetComponentInChildren<Talvero::PtdAudioVisual>(true);
+                av && !av->m_audioVisualEvs.empty())
+                av->m_audioVisualEvs.front().m_onDoneTweenEv.m_eventId += std::to_string(a);
 
             Platform::SceneObject* shown = Platform::Instantiate(*prototype->Owner(), mainObject);
             auto* cartItem = shown ? shown->GetComponent<LarkmoorCartItem>() : nullptr;

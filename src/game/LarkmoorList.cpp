@@ -1,5 +1,6 @@
 #include "game/LarkmoorList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/IShopListController.h"
@@ -8,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
 #include "platform/ScriptRegistry.h"
+#include "platform/UiRect.h"
+#include "pretend/components/PtdScrollable.h"
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenMove.h"
 #include "util/StringExt.h"
@@ -21,6 +24,7 @@ LarkmoorList::~LarkmoorList() = default;
 
 void LarkmoorList::Fields(Platform::FieldVisitor& v) {
     v.Field("m_template", m_template);
+    v.Field("m_scrollable", m_scrollable);
 }
 
 void LarkmoorList::InitList(const std::vector<Item>* itemsList, int totalEachItem, bool isTappable) {
@@ -67,7 +71,7 @@ void LarkmoorList::SetController(IShopListController* controller) {
 }
 
 Platform::SceneObject* LarkmoorList::ScrollObject() const {
-    return nullptr;
+    return m_scrollable ? m_scrollable->SceneObj() : nullptr;
 }
 
 void LarkmoorList::SetTouchTarget(bool on) {
@@ -81,7 +85,18 @@ void LarkmoorList::SetScrollable() {
     m_tweenerStart->Add(scrollObj, true);
     SetTouchTarget(false);
     if (m_containers.size() <= 3) return;
-    // Scrolling of longer lists comes with the scroll component.
+
+    m_isAbleToScroll = true;
+    const Platform::UiRect& last = m_containers.back()->Rect();
+    const float lastY = std::fabs(last.AnchoredPosition().y);
+    const float limitY = lastY - 350;
+    m_scrollable->SetLimit({m_scrollable->m_limit.x, limitY});
+    // Starts scrolled to its end.
+    m_scrollRect->SetAnchoredPosition({m_scrollRect->AnchoredPosition().x, limitY});
+    m_scrollRect->SetSizeWithCurrentAnchors(1, lastY + last.Height());
+    const bool started = m_tweenerStart->PlayExistingTween({"tw_start"}, [this] { SetTouchTarget(true); });
+    // Without a start tween the list is ready at once.
+    if (!started) SetTouchTarget(true);
 }
 
 void LarkmoorList::OnItemDone(std::string_view itemName) {
@@ -106,8 +121,12 @@ void LarkmoorList::AutoScroll(int containerIndex, float scrollSpeed) {
     if (!m_isAbleToScroll || !m_scrollRect || !m_tweenerItemDone) return;
     if (containerIndex < 0 || containerIndex >= static_cast<int>(m_containers.size())) return;
     SetTouchTarget(false);
-    const float rowY =
-        std::fabs(m_containers[static_cast<size_t>(containerIndex)]->Rect().AnchoredPosition().y);
+    float rowY = std::fabs(m_containers[static_cast<size_t>(containerIndex)]->Rect().AnchoredPosition().y);
+    // The strip clamps itself every frame; a target beyond its limits would jump back at the end.
+    if (m_scrollable) {
+        const Platform::Vec2 limit = m_scrollable->m_limit;
+        rowY = std::clamp(rowY, limit.x, std::max(limit.x, limit.y));
+    }
     std::vector<std::unique_ptr<Talvero::ITween>> tweens;
     tweens.push_back(std::make_unique<Talvero::CTweenMove>(
         ScrollObject(), Platform::Vec2(m_scrollRect->AnchoredPosition().x, rowY), scrollSpeed,

@@ -7,6 +7,7 @@
 #include "platform/ObjectLoader.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
+#include "pretend/components/PtdTappable.h"
 
 namespace Larkmoor {
 
@@ -67,6 +68,13 @@ void LarkmoorListContainer::SetParticlePlace(Platform::Vec2 pos) {
     if (m_controller) m_controller->SetParticlePlace(pos);
 }
 
-void LarkmoorListContainer::SetTappable(bool) {}
+void LarkmoorListContainer::SetTappable(bool tappable) {
+    auto* tap = GetComponent<Talvero::PtdTappable>();
+    if (!tap) return;
+    if (tappable && !tap->m_tapData.empty()) tap->m_tapData.front().m_eventId += m_itemName;
+    tap->m_isInactive = !tappable;
+    // The flag alone counts only at initialisation; a row ticked later must stop at once.
+    tap->SetIsActive(tappable);
+}
 
 } // namespace Larkmoor

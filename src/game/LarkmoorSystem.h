@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pretend/PtdSystem.h"
+#include "pretend/components/PtdStopAllSfx.h"
 
 namespace Platform {
 class SceneObject;
@@ -23,7 +24,7 @@ class LarkmoorAisle;
 
 // The supermarket's global system: its settings, the menu music, the description of the aisle
 // the current scene plays, and the questions scenes ask (sound on, banner hidden, which music).
-class LarkmoorSystem : public Talvero::PtdSystem {
+class LarkmoorSystem : public Talvero::PtdSystem, public Talvero::IBackgroundMusicSource {
   public:
     LarkmoorSystem();
     ~LarkmoorSystem() override;
@@ -50,7 +51,7 @@ class LarkmoorSystem : public Talvero::PtdSystem {
     LarkmoorAisle* GetAisleData(std::string_view id);
 
     // The music this system started; empty when it started none.
-    const std::string& GetCurrentBGM() const { return m_currentBGM; }
+    const std::string& GetCurrentBGM() const override { return m_currentBGM; }
     const std::string& MoreGamesLink() const { return m_moreGamesAndroid; }
 
     // The ad set-up; null until the ad networks are wired in.

@@ -25,6 +25,9 @@ public:
     void UpdateScroll(float dt);
 
     bool IsScrolling() const { return m_scrolling; }
+    Platform::Vec2 Limit() const { return m_limit; }
+    // For strips whose length is known only once their content is built.
+    void SetLimit(Platform::Vec2 limit) { m_limit = limit; }
     // UI units per second.
     Platform::Vec2 Velocity() const { return m_velocity; }
     // Neither horizontal nor vertical: the settings are wrong and nothing scrolls.

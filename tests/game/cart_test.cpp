@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/UiRect.h"
+#include "pretend/components/PtdAudioVisual.h"
 
 using namespace Larkmoor;
 using namespace GameTest;
@@ -150,6 +151,14 @@ TEST_F(CartLoad, GoodsAreRebuiltWithPicturesAtHalfSizeAndAtMost200) {
         EXPECT_FLOAT_EQ(good->Rect().Height(), c.h);
         EXPECT_EQ(good->Rect().Pivot(), Platform::Vec2(0.5f, 0));
         EXPECT_EQ(shown->Rect().AnchoredPosition(), Platform::Vec2(0, 0));
+    }
+    // Each good's done-tween event is its own.
+    for (int i = 0; i < 3; ++i) {
+        auto* av = Cart()
+                       ->FindChild("CartObject" + std::to_string(i) + "/Shine")
+                       ->GetComponent<Talvero::PtdAudioVisual>();
+        EXPECT_EQ(av->m_audioVisualEvs[0].m_onDoneTweenEv.m_eventId, "ev_shown_" + std::to_string(i));
+        EXPECT_EQ(av->m_audioVisualEvs[1].m_onDoneTweenEv.m_eventId, "ev_other_");
     }
     // A plain good has no pictures to load.
     EXPECT_NE(Cart()->FindChild("CartObject2/PrefabPlace")->Child(0)->GetComponent<LarkmoorCartItem>(),

@@ -13,6 +13,8 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/UiRect.h"
+#include "pretend/components/PtdScrollable.h"
+#include "pretend/components/PtdTappable.h"
 
 using namespace Larkmoor;
 using namespace GameTest;
@@ -198,7 +200,7 @@ TEST_F(ListView, RowsShowTheWholeListTopDown) {
         EXPECT_EQ(row->Owner()->Name(), "Container" + std::to_string(i + 1));
         EXPECT_EQ(row->Owner()->Parent(), scroll);
         EXPECT_EQ(row->GetItemName(), listed[i]);
-        EXPECT_FLOAT_EQ(row->Rect().AnchoredPosition().y, 150.0f - 105.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(row->Rect().AnchoredPosition().y, -50.0f - 105.0f * static_cast<float>(i));
         EXPECT_FLOAT_EQ(row->m_bgRect->RotationZ(), i == 1 ? -3.0f : 0.0f);
         // Two pieces per item: two slots of at most 150 / 2 on the larger side.
         ASSERT_EQ(row->Images().size(), 2u);
@@ -266,4 +268,82 @@ TEST_F(ListView, AnAisleWithoutAListShowsNoRows) {
     EXPECT_TRUE(list.Containers().empty());
     EXPECT_FALSE(run->Find("Canvas/Main/ListView/Scroll/Row")->ActiveSelf());
     EXPECT_TRUE(run->log.Contains("the aisle has no list to show"));
+}
+
+namespace {
+
+bool TouchTarget(GameRun& run) {
+    return run.Get<Platform::Image>("Canvas/Main/ListView/Scroll")->RaycastTarget();
+}
+
+} // namespace
+
+TEST_F(ListView, ThreeRowsDoNotScroll) {
+    LarkmoorList& list = Start(2);
+    ASSERT_EQ(list.Containers().size(), 3u);
+    EXPECT_FALSE(list.IsAbleToScroll());
+    const Platform::Vec2 before = list.ScrollRect()->AnchoredPosition();
+    list.AutoScroll(2, 0.2f);
+    run->Frames(4);
+    EXPECT_EQ(list.ScrollRect()->AnchoredPosition(), before);
+    EXPECT_FALSE(TouchTarget(*run));
+}
+
+TEST_F(ListView, LongerListsStartScrolledToTheirEndAndScrollToTickedRows) {
+    // Five fruit, one row each: rows at y -50, -155, -260, -365, -470.
+    LarkmoorList& list = Start(0, "fruit");
+    ASSERT_EQ(list.Containers().size(), 5u);
+    EXPECT_TRUE(list.IsAbleToScroll());
+    auto* scroll = run->Get<Talvero::PtdScrollable>("Canvas/Main/ListView/Scroll");
+    EXPECT_EQ(scroll->m_limit, Platform::Vec2(0, 120));
+    EXPECT_EQ(scroll->Scroller()->Limit(), Platform::Vec2(0, 120));
+    EXPECT_FLOAT_EQ(list.ScrollRect()->AnchoredPosition().y, 120);
+    EXPECT_FLOAT_EQ(list.ScrollRect()->Height(), 570);
+
+    // Touch comes back once "tw_start" (0.25 s) has played.
+    EXPECT_FALSE(TouchTarget(*run));
+    run->Frames(3);
+    EXPECT_TRUE(TouchTarget(*run));
+
+    // The first row: its |y| is 50, reached after 0.2 s, with touch off meanwhile.
+    list.AutoScroll(list.Containers()[0]->GetItemName(), 0.2f);
+    EXPECT_FALSE(TouchTarget(*run));
+    run->Frames(3);
+    EXPECT_FLOAT_EQ(list.ScrollRect()->AnchoredPosition().y, 50);
+    EXPECT_TRUE(TouchTarget(*run));
+
+    // An unknown name does nothing; a farther row stays within the scroll limits.
+    list.AutoScroll("nothing", 0.2f);
+    EXPECT_TRUE(TouchTarget(*run));
+    list.AutoScroll(4, 0.2f);
+    run->Frames(3);
+    EXPECT_FLOAT_EQ(list.ScrollRect()->AnchoredPosition().y, 120);
+}
+
+TEST_F(ListView, TappableRowsSendTheirItemUntilTicked) {
+    run = std::make_unique<GameRun>();
+    run->Persister().GetSaveData()->m_progress = 2;
+    run->rt.LoadSceneNow("aisle");
+    run->Get<LarkmoorListController>("Canvas/Lists")->m_isTappable = true;
+    run->Frame();
+    LarkmoorList& list = *run->Get<LarkmoorList>("Canvas/Main/ListView");
+    ASSERT_EQ(list.Containers().size(), 3u);
+    for (LarkmoorListContainer* row : list.Containers()) {
+        auto* tap = row->GetComponent<Talvero::PtdTappable>();
+        EXPECT_EQ(tap->m_tapData[0].m_eventId, "ev_tap_" + row->GetItemName());
+        EXPECT_TRUE(tap->IsActive());
+    }
+    LarkmoorListContainer& first = *list.Containers()[0];
+    list.OnItemDone(first.GetItemName());
+    EXPECT_FALSE(first.GetComponent<Talvero::PtdTappable>()->IsActive());
+    EXPECT_TRUE(list.Containers()[1]->GetComponent<Talvero::PtdTappable>()->IsActive());
+}
+
+TEST_F(ListView, RowsAreNotTappableUnlessAsked) {
+    LarkmoorList& list = Start(1);
+    for (LarkmoorListContainer* row : list.Containers()) {
+        auto* tap = row->GetComponent<Talvero::PtdTappable>();
+        EXPECT_EQ(tap->m_tapData[0].m_eventId, "ev_tap_");
+        EXPECT_FALSE(tap->IsActive());
+    }
 }

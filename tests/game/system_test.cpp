@@ -43,6 +43,8 @@ struct GameSystem : ::testing::Test {
 TEST_F(GameSystem, MenuMusicStartsOnceAndLoopsAcrossScenes) {
     EXPECT_EQ(std::string(Constants::SfxBackground), "bg_kids_menu");
     EXPECT_EQ(run->System().GetCurrentBGM(), "bg_kids_menu");
+    // Stopping all sounds asks the game system which music to spare.
+    EXPECT_EQ(run->Engine().GetSystem<Talvero::IBackgroundMusicSource>(), &run->System());
     run->Frames(2);
     EXPECT_TRUE(Sfx().IsSoundPlaying("bg_kids_menu"));
     // The clip is half a second long: it goes on looping, through scene changes.

@@ -30,6 +30,11 @@ public:
 
     const std::vector<std::unique_ptr<ScrollableCell>>& Cells() const { return m_cells; }
     const CScrollable* Scroller() const { return m_scrollable ? &*m_scrollable : nullptr; }
+    // Changes the limits, also of a strip that is already running.
+    void SetLimit(Platform::Vec2 limit) {
+        m_limit = limit;
+        if (m_scrollable) m_scrollable->SetLimit(limit);
+    }
 
     SwipeAxis m_axis = SwipeAxis::Horizontal;
     // Lowest and highest anchored position along the axis.
