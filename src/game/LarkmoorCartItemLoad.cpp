@@ -60,6 +60,10 @@ void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) 
             mainObject->Rect().SetPivot({0.5f, 0});
         }
     }
+    // Destroying waits for the frame's end; out of the cart and hidden, the scene's game controller
+    // starting in this same frame does not take the template for a good.
+    m_cartItemTemplate->SetActive(false);
+    m_cartItemTemplate->SetParent(nullptr, false);
     Platform::Runtime::Current().Destroy(m_cartItemTemplate);
     m_cartItemTemplate = nullptr;
 }
