@@ -21,9 +21,15 @@ std::optional<ColliderData> RuntimeColliderData::Generate() const {
     const float height = rect.Size().y;
     float y = 0;
     switch (m_anchor) {
-    case AnchorType::Center: y = 0; break;
-    case AnchorType::Top: y = refHeight / 2 - height / 2; break;
-    case AnchorType::Bottom: y = height / 2 - refHeight / 2; break;
+    case AnchorType::Center:
+        y = 0;
+        break;
+    case AnchorType::Top:
+        y = refHeight / 2 - height / 2;
+        break;
+    case AnchorType::Bottom:
+        y = height / 2 - refHeight / 2;
+        break;
     }
     rect.SetAnchoredPosition({0, y});
     return ColliderData{m_id, &rect};

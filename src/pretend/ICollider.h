@@ -8,7 +8,7 @@ namespace Talvero {
 
 // A component with named areas that the collision controller tests after a drop.
 class ICollider : public virtual IActiveComponent {
-public:
+  public:
     // The areas, in order.
     virtual const std::vector<ColliderData>& Colliders() const = 0;
     // Asked for every overlapping pair of areas; true when the collider acted on it (the drop is

@@ -21,7 +21,8 @@ void PtdCollider::InitComponent(ISceneStarter& sceneStarter, IGameController& ga
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     if (m_hasRuntimeCollider) {
         for (const RuntimeColliderData& runtime : m_runtimeColliders)
-            if (std::optional<ColliderData> area = runtime.Generate()) m_colliders.push_back(std::move(*area));
+            if (std::optional<ColliderData> area = runtime.Generate())
+                m_colliders.push_back(std::move(*area));
     }
     m_rootUiRect = &Rect();
 }
@@ -40,7 +41,8 @@ bool PtdCollider::ShouldCollide(const OnCollideData& collideData) {
     if (trigger->m_senderEv.IsSendable()) {
         const CollisionSenderEv ev(trigger->m_senderEv, collideData);
         ICollider* self = collideData.m_collider;
-        ICollider* other = self && self->Owner() == Owner() ? collideData.m_otherCollider : collideData.m_collider;
+        ICollider* other =
+            self && self->Owner() == Owner() ? collideData.m_otherCollider : collideData.m_collider;
         if (other && other->Owner()) other->Owner()->OnReceiveEvent(ev, EventScope::Internal);
         BroadcastEvent(ev);
     }
@@ -49,7 +51,8 @@ bool PtdCollider::ShouldCollide(const OnCollideData& collideData) {
 
 std::optional<ParentAreaData> PtdCollider::ProvideData(const SaveObjectData& data) {
     std::string parent, area;
-    if (!Owner() || !data.TryGetString(SaveKeys::Parent, parent) || parent != Owner()->ObjectId()) return std::nullopt;
+    if (!Owner() || !data.TryGetString(SaveKeys::Parent, parent) || parent != Owner()->ObjectId())
+        return std::nullopt;
     if (!data.TryGetString(SaveKeys::ColliderArea, area)) return std::nullopt;
     for (const ColliderData& c : m_colliders)
         if (StringExt::IsEqual(c.m_id, area)) return ParentAreaData{c.m_area};

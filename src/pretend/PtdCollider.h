@@ -13,7 +13,7 @@ namespace Talvero {
 // Named areas of an object and the triggers that turn an overlap after a drop into an event.
 // It also tells a loaded child which of its areas it was stuck to.
 class PtdCollider : public PtdComponentActive, public ICollider, public IDataProvider<ParentAreaData> {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     void InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) override;
@@ -33,7 +33,7 @@ public:
     // In priority order.
     std::vector<CollisionData> m_collisionTriggers;
 
-private:
+  private:
     Platform::UiRect* m_rootUiRect = nullptr;
 };
 

@@ -15,7 +15,9 @@ namespace Talvero {
 
 namespace {
 
-bool HasOwnerRect(const ICollider* c) { return c && c->Owner() && c->Owner()->RootTransform(); }
+bool HasOwnerRect(const ICollider* c) {
+    return c && c->Owner() && c->Owner()->RootTransform();
+}
 
 // Assigning into the scratch record keeps its strings' storage from check to check.
 void Fill(ColliderData& into, const ColliderData& from) {
@@ -86,7 +88,8 @@ void PtdCollisionController::ProcessInteraction(PtdObject& obj) {
                 candidates.push_back(candidate);
         }
     }
-    m_collisionTasks.push_back(std::make_unique<CollisionTask>(&obj, std::move(targets), std::move(candidates)));
+    m_collisionTasks.push_back(
+        std::make_unique<CollisionTask>(&obj, std::move(targets), std::move(candidates)));
 }
 
 void PtdCollisionController::OnProcessedComponent(IComponent& comp) {

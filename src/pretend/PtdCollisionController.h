@@ -14,7 +14,7 @@ class PtdObject;
 // What one ended interaction left to find out: which of the dropped object's colliders hits
 // which candidate.
 class CollisionTask {
-public:
+  public:
     CollisionTask(PtdObject* owner, std::vector<ICollider*> targets, std::vector<ICollider*> checkedColliders)
         : m_owner(owner), m_targets(std::move(targets)), m_checkedColliders(std::move(checkedColliders)) {}
 
@@ -30,7 +30,7 @@ public:
     bool IsClosed() const { return m_closed; }
     void Close() { m_closed = true; }
 
-private:
+  private:
     PtdObject* m_owner;
     std::vector<ICollider*> m_targets;
     std::vector<ICollider*> m_checkedColliders;
@@ -40,7 +40,7 @@ private:
 // Finds out what a dropped object was dropped on. Every drop opens a task that is checked each
 // frame until one of its overlaps is acted on or another controller takes the object over.
 class PtdCollisionController : public IComponentController {
-public:
+  public:
     // Within this distance between centres a candidate goes to the front of the list.
     static constexpr float kNearDistance = 100.0f;
 
@@ -59,7 +59,7 @@ public:
     // Open tasks in the order they were made.
     std::vector<const CollisionTask*> OpenTasks() const;
 
-private:
+  private:
     void CloseTasksOf(const PtdObject& owner);
     void DropClosedTasks();
 

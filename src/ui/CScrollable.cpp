@@ -19,7 +19,9 @@ CScrollable::CScrollable(Platform::UiRect* target, SwipeAxis axis, Platform::Vec
     if (m_target) m_prevPos = m_target->AnchoredPosition();
 }
 
-float CScrollable::Clamped(float a) const { return MathExtensions::Clamp(a, m_limit.x, m_limit.y); }
+float CScrollable::Clamped(float a) const {
+    return MathExtensions::Clamp(a, m_limit.x, m_limit.y);
+}
 
 void CScrollable::OnScroll(Platform::Vec2 delta) {
     if (!m_target || !HasValidAxis()) return;

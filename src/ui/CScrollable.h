@@ -11,7 +11,7 @@ namespace Talvero {
 // Drag-to-scroll of one rectangle along one axis, with inertia after release. The position
 // stays within the limits every frame, also when something else moves the rectangle.
 class CScrollable {
-public:
+  public:
     // Velocity kept after one second of gliding.
     static constexpr float m_decelerationRate = 0.0001f;
 
@@ -33,7 +33,7 @@ public:
     // Neither horizontal nor vertical: the settings are wrong and nothing scrolls.
     bool HasValidAxis() const { return m_axisInt == 0 || m_axisInt == 1; }
 
-private:
+  private:
     static float& Along(Platform::Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
     float Clamped(float a) const;
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "interaction/interaction_support.h"
 #include "platform/UiRect.h"
 #include "pretend/ActivatorEv.h"
@@ -15,8 +17,8 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-CollisionData Trigger(std::string collider, ComparisonType cmpCollider, std::string other, ComparisonType cmpOther,
-                      std::string senderId, std::string eventId) {
+CollisionData Trigger(std::string collider, ComparisonType cmpCollider, std::string other,
+                      ComparisonType cmpOther, std::string senderId, std::string eventId) {
     CollisionData t;
     t.m_colliderId = std::move(collider);
     t.m_comparisonCollider = cmpCollider;
@@ -27,12 +29,13 @@ CollisionData Trigger(std::string collider, ComparisonType cmpCollider, std::str
 }
 
 CollisionData Trigger(std::string collider, std::string other, std::string eventId) {
-    return Trigger(std::move(collider), ComparisonType::Match, std::move(other), ComparisonType::Match, "test",
-                   std::move(eventId));
+    return Trigger(std::move(collider), ComparisonType::Match, std::move(other), ComparisonType::Match,
+                   "test", std::move(eventId));
 }
 
 // A collider whose one area is the object's own rectangle, or the given one.
-PtdCollider& Collider(PlayScene& s, PtdObject& obj, std::string areaId, Platform::SceneObject* area = nullptr) {
+PtdCollider& Collider(PlayScene& s, PtdObject& obj, std::string areaId,
+                      Platform::SceneObject* area = nullptr) {
     auto& c = s.Add<PtdCollider>(obj);
     c.m_colliders.push_back({std::move(areaId), &(area ? area : obj.Owner())->Rect()});
     return c;
@@ -47,7 +50,9 @@ PtdObject& Good(PlayScene& s, const std::string& name, Vec2 pos, const std::stri
     return g;
 }
 
-PtdCollisionController& Collisions(PlayScene& s) { return *s.controller->GetController<PtdCollisionController>(); }
+PtdCollisionController& Collisions(PlayScene& s) {
+    return *s.controller->GetController<PtdCollisionController>();
+}
 
 Strings OffersOf(const Ear& ear, const std::string& eventId) {
     Strings out;
@@ -72,6 +77,9 @@ struct CartCase {
     Strings goodHears;
     Strings cartHears;
 };
+void PrintTo(const CartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GoodIntoCart : public ::testing::TestWithParam<CartCase> {};
 
@@ -83,8 +91,8 @@ TEST_P(GoodIntoCart, RaisesTheTriggersEventOnceWithTheOverlap) {
     PtdCollider& cartCollider = Collider(s, cart, "cart_area", cartArea);
     PtdObject& milk = Good(s, "Milk", {-300, 0}, "good_milk");
     // Any area of a good, onto an area called "cart_area" in whatever letter case.
-    CollisionData trigger =
-        Trigger("good_", ComparisonType::StartsWith, "CART_AREA", ComparisonType::Match, "milk", "ev_in_cart");
+    CollisionData trigger = Trigger("good_", ComparisonType::StartsWith, "CART_AREA", ComparisonType::Match,
+                                    "milk", "ev_in_cart");
     if (GetParam().onCart)
         cartCollider.m_collisionTriggers.push_back(trigger);
     else
@@ -100,15 +108,19 @@ TEST_P(GoodIntoCart, RaisesTheTriggersEventOnceWithTheOverlap) {
     EXPECT_EQ(sent.Count("ev_in_cart"), 1);
     EXPECT_EQ(OffersOf(milkEar, "ev_in_cart"), GetParam().goodHears);
     EXPECT_EQ(OffersOf(cartEar, "ev_in_cart"), GetParam().cartHears);
-    for (const Heard& h : cartEar.m_heard) EXPECT_EQ(h.collision, "Milk:good_milk>Cart:cart_area");
+    for (const Heard& h : cartEar.m_heard)
+        EXPECT_EQ(h.collision, "Milk:good_milk>Cart:cart_area");
     EXPECT_TRUE(Collisions(s).OpenTasks().empty());
 }
 
 // The other party's object hears the event first and directly, then once more in its own scope.
 INSTANTIATE_TEST_SUITE_P(Cases, GoodIntoCart,
-                         ::testing::Values(CartCase{"TriggerOnTheGood", false, {"Internal ev_in_cart"},
+                         ::testing::Values(CartCase{"TriggerOnTheGood",
+                                                    false,
+                                                    {"Internal ev_in_cart"},
                                                     {"Internal ev_in_cart", "Global ev_in_cart"}},
-                                           CartCase{"TriggerOnTheCart", true,
+                                           CartCase{"TriggerOnTheCart",
+                                                    true,
                                                     {"Internal ev_in_cart", "Global ev_in_cart"},
                                                     {"Internal ev_in_cart"}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -120,8 +132,8 @@ TEST(Collision, AnAreaThatMatchesNoTriggerSettlesNothing) {
     Collider(s, cart, "cart_area");
     PtdObject& milk = Good(s, "Milk", {-300, 0}, "milk");
     // StartsWith compares exact characters.
-    milk.Owner()->GetComponent<PtdCollider>()->m_collisionTriggers.push_back(
-        Trigger("MILK", ComparisonType::StartsWith, "cart_area", ComparisonType::Match, "milk", "ev_in_cart"));
+    milk.Owner()->GetComponent<PtdCollider>()->m_collisionTriggers.push_back(Trigger(
+        "MILK", ComparisonType::StartsWith, "cart_area", ComparisonType::Match, "milk", "ev_in_cart"));
     s.Start();
 
     s.Swipe(PlayScene::ScreenOf(milk), {600, 0});
@@ -137,6 +149,9 @@ struct NearCase {
     bool aFirst;
     const char* fires;
 };
+void PrintTo(const NearCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NearestFirst : public ::testing::TestWithParam<NearCase> {};
 
@@ -177,6 +192,9 @@ struct CandidateCase {
     Vec2 areaPos;
     bool fires;
 };
+void PrintTo(const CandidateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Candidates : public ::testing::TestWithParam<CandidateCase> {};
 
@@ -215,7 +233,8 @@ TEST_P(CartChildren, TwoChildrenOfTheCartDoNotCollide) {
     PtdObject& apple = Good(s, "Apple", {-100, 0}, "apple", cart.Owner());
     Good(s, "Pear", {100, 0}, "pear", cart.Owner());
     apple.Owner()->GetComponent<PtdDraggable>()->m_parentRemains = keepsParent;
-    apple.Owner()->GetComponent<PtdCollider>()->m_collisionTriggers = {Trigger("apple", "pear", "ev_apple_on_pear")};
+    apple.Owner()->GetComponent<PtdCollider>()->m_collisionTriggers = {
+        Trigger("apple", "pear", "ev_apple_on_pear")};
     s.Start();
 
     s.Swipe(PlayScene::ScreenOf(apple), {200, 0});
@@ -234,6 +253,9 @@ struct HoldCase {
     bool reports;
     int eventsAfterwards;
 };
+void PrintTo(const HoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InAction : public ::testing::TestWithParam<HoldCase> {};
 
@@ -325,6 +347,9 @@ struct RuntimeAreaCase {
     AnchorType anchor;
     float y;
 };
+void PrintTo(const RuntimeAreaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RuntimeAreas : public ::testing::TestWithParam<RuntimeAreaCase> {};
 

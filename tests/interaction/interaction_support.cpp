@@ -26,21 +26,26 @@ PLATFORM_REGISTER_SCRIPT(HoldGameController);
 namespace {
 const char* ScopeName(EventScope s) {
     switch (s) {
-    case EventScope::Internal: return "Internal";
-    case EventScope::Global: return "Global";
-    case EventScope::Sibling: return "Sibling";
+    case EventScope::Internal:
+        return "Internal";
+    case EventScope::Global:
+        return "Global";
+    case EventScope::Sibling:
+        return "Sibling";
     }
     return "?";
 }
-std::string OwnerName(const ICollider* c) { return c && c->Owner() ? c->Owner()->ObjectId() : "?"; }
+std::string OwnerName(const ICollider* c) {
+    return c && c->Owner() ? c->Owner()->ObjectId() : "?";
+}
 } // namespace
 
 bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     Heard h{Owner() ? Owner()->ObjectId() : "?", ev.m_eventId, scope, ""};
     if (auto* c = dynamic_cast<const CollisionSenderEv*>(&ev)) {
         const OnCollideData& d = c->m_data;
-        h.collision = OwnerName(d.m_collider) + ":" + d.m_colliderData.m_id + ">" + OwnerName(d.m_otherCollider) +
-                      ":" + d.m_otherColliderData.m_id;
+        h.collision = OwnerName(d.m_collider) + ":" + d.m_colliderData.m_id + ">" +
+                      OwnerName(d.m_otherCollider) + ":" + d.m_otherColliderData.m_id;
     }
     m_heard.push_back(h);
     return false;
@@ -48,7 +53,8 @@ bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
 
 std::vector<std::string> Ear::Offers() const {
     std::vector<std::string> out;
-    for (const Heard& h : m_heard) out.push_back(std::string(ScopeName(h.scope)) + " " + h.eventId);
+    for (const Heard& h : m_heard)
+        out.push_back(std::string(ScopeName(h.scope)) + " " + h.eventId);
     return out;
 }
 
@@ -56,7 +62,9 @@ Broadcasts::Broadcasts() {
     m_hook = Platform::Trace::AddEventHook([this](std::string_view id) { m_ids.emplace_back(id); });
 }
 
-Broadcasts::~Broadcasts() { Platform::Trace::RemoveEventHook(m_hook); }
+Broadcasts::~Broadcasts() {
+    Platform::Trace::RemoveEventHook(m_hook);
+}
 
 int Broadcasts::Count(const std::string& id) const {
     return static_cast<int>(std::count(m_ids.begin(), m_ids.end(), id));
@@ -84,7 +92,8 @@ void HoldGameController::InitObjectControllers() {
         AddController(std::make_unique<HoldController>(*this, m_holdVictim, m_holdFrames, m_holdReports));
 }
 
-PlayScene::PlayScene(float canvasScale) : rt(Platform::RuntimeOptions{"assets", {1280, 720}}), scale(canvasScale) {
+PlayScene::PlayScene(float canvasScale)
+    : rt(Platform::RuntimeOptions{"assets", {1280, 720}}), scale(canvasScale) {
     Platform::Input::Reset();
     canvas = Platform::SceneObject::Create("Canvas");
     if (canvasScale != 1) {
@@ -112,16 +121,21 @@ PtdObject& PlayScene::Obj(const std::string& name, Vec2 pos, Vec2 size, Platform
     return o->AddComponent<PtdObject>();
 }
 
-Platform::SceneObject* PlayScene::Area(const std::string& name, Vec2 pos, Vec2 size, Platform::SceneObject* parent) {
+Platform::SceneObject* PlayScene::Area(const std::string& name, Vec2 pos, Vec2 size,
+                                       Platform::SceneObject* parent) {
     Platform::SceneObject* o = Platform::SceneObject::Create(name, parent);
     o->Rect().SetSizeDelta(size);
     o->Rect().SetAnchoredPosition(pos);
     return o;
 }
 
-Vec2 PlayScene::ScreenOf(const Platform::SceneObject& o) { return o.Rect().WorldPosition(); }
+Vec2 PlayScene::ScreenOf(const Platform::SceneObject& o) {
+    return o.Rect().WorldPosition();
+}
 
-Vec2 PlayScene::PosOf(const PtdObject& o) { return o.RootTransform()->AnchoredPosition(); }
+Vec2 PlayScene::PosOf(const PtdObject& o) {
+    return o.RootTransform()->AnchoredPosition();
+}
 
 void PlayScene::Swipe(Vec2 from, Vec2 offset, bool release) {
     const float length = offset.Length();

@@ -26,7 +26,7 @@ struct Heard {
 
 // Journals every event offered to its object (whatever the scope), and reacts to nothing.
 class Ear : public Talvero::PtdComponentActive {
-public:
+  public:
     bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
     std::vector<Heard> m_heard;
     // "<scope> <event id>" of every offer.
@@ -35,7 +35,7 @@ public:
 
 // The ids of every broadcast while alive, in order.
 class Broadcasts {
-public:
+  public:
     Broadcasts();
     ~Broadcasts();
     Broadcasts(const Broadcasts&) = delete;
@@ -44,7 +44,7 @@ public:
     int Count(const std::string& id) const;
     void Clear() { m_ids.clear(); }
 
-private:
+  private:
     std::vector<std::string> m_ids;
     int m_hook;
 };
@@ -53,7 +53,7 @@ private:
 // animation): on each drop of an object named m_victim it marks the object busy for m_frames
 // frames, then clears the mark and, with m_reportProcessed, reports the object processed.
 class HoldController : public Talvero::IComponentController {
-public:
+  public:
     HoldController(Talvero::IGameController& gc, std::string victim, int frames, bool reportProcessed)
         : m_gc(&gc), m_victim(std::move(victim)), m_frames(frames), m_reportProcessed(reportProcessed) {}
     void BeginInteraction(Talvero::PtdObject&) override {}
@@ -64,7 +64,7 @@ public:
     void OnStartGame() override {}
     void OnExitGame() override {}
 
-private:
+  private:
     Talvero::IGameController* m_gc;
     std::string m_victim;
     int m_frames;
@@ -75,12 +75,12 @@ private:
 
 // The game controller with the real component controllers, plus a HoldController when asked.
 class HoldGameController : public Talvero::PtdGameController {
-public:
+  public:
     std::string m_holdVictim;
     int m_holdFrames = 0;
     bool m_holdReports = false;
 
-protected:
+  protected:
     void InitObjectControllers() override;
 };
 
@@ -110,7 +110,8 @@ struct PlayScene {
     void Start() { Frame(); }
     void Frame(float dt = 1.0f / 60.0f) { rt.Step(dt); }
     void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) Frame(dt);
+        for (int i = 0; i < n; ++i)
+            Frame(dt);
     }
 
     // Where a rectangle's centre is on the screen.
@@ -127,7 +128,7 @@ struct PlayScene {
     void Release();
     void Tap(Platform::Vec2 at);
 
-private:
+  private:
     Platform::Vec2 m_finger;
 };
 

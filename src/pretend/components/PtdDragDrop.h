@@ -16,7 +16,7 @@ class PtdObject;
 // A draggable with one drop target: a drop on it raises the success event, any other drop
 // glides the object back to where it started.
 class PtdDragDrop : public PtdDraggable, public IUpdateableComponent {
-public:
+  public:
     PtdDragDrop();
     ~PtdDragDrop() override;
 
@@ -32,10 +32,10 @@ public:
     BaseSenderEv m_successDropEv;
     bool m_snapBackOnSuccess = false;
 
-protected:
+  protected:
     void OnEndSwipe(const SwipeEventData& ev) override;
 
-private:
+  private:
     void DropCheck();
     void SnapBack();
 

@@ -10,7 +10,7 @@ class PtdObject;
 // A draggable rubbed over a target: each pass that finds the target's reaction tween idle plays
 // it and counts one stroke, up to a maximum.
 class PtdDragStay : public PtdDraggable {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     int Counter() const { return m_counter; }
@@ -24,10 +24,10 @@ public:
     bool m_hasCounterEv = false;
     BaseSenderEv m_onIncrementedEv;
 
-protected:
+  protected:
     void OnSwiping(const SwipeEventData& ev) override;
 
-private:
+  private:
     // Not saved: every visit starts counting again.
     int m_counter = 0;
 };

@@ -48,7 +48,9 @@ void PtdDraggable::InitComponent(ISceneStarter& sceneStarter, IGameController& g
     gestures.OnEndSwipeListeners() += {this, kEndSwipe, [this](SwipeEventData ev) { OnEndSwipe(ev); }};
 }
 
-bool PtdDraggable::CanStartDrag() const { return IsActive() && Owner() && !Owner()->IsInAction(); }
+bool PtdDraggable::CanStartDrag() const {
+    return IsActive() && Owner() && !Owner()->IsInAction();
+}
 
 void PtdDraggable::PlaySfx(const SfxData& sfx) const {
     if (m_sfxManager) m_sfxManager->PlaySound(sfx);
@@ -80,7 +82,8 @@ void PtdDraggable::OnSwiping(const SwipeEventData& ev) {
 
 void PtdDraggable::ApplyInnerLimit() const {
     Platform::Vec2 pos = m_dragTarget->AnchoredPosition();
-    const float w = UiRectExtensions::HalfWidth(*m_dragTarget), h = UiRectExtensions::HalfHeight(*m_dragTarget);
+    const float w = UiRectExtensions::HalfWidth(*m_dragTarget),
+                h = UiRectExtensions::HalfHeight(*m_dragTarget);
     const float areaW = UiRectExtensions::HalfWidth(*m_innerLimitArea);
     const float areaH = UiRectExtensions::HalfHeight(*m_innerLimitArea);
     // No gap at the left, the top, the right, then the bottom; a target smaller than the area

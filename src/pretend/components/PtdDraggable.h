@@ -17,7 +17,7 @@ enum class DragType { Began = 0, Dragging = 1, Ended = 2 };
 
 // A sender event that also tells the stage of a drag.
 class DragSenderEv : public BaseSenderEv {
-public:
+  public:
     DragType m_type = DragType::Began;
 
     DragSenderEv() = default;
@@ -32,7 +32,7 @@ public:
 // Moves its object with the finger. The drop is handed to the game controller, whose component
 // controllers decide what it landed on.
 class PtdDraggable : public PtdComponentActive {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
     void InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) override;
 
@@ -56,14 +56,14 @@ public:
     // Keep the object's drawing order while dragging.
     bool m_siblingRemains = false;
 
-protected:
+  protected:
     virtual void OnSwiping(const SwipeEventData& ev);
     virtual void OnEndSwipe(const SwipeEventData& ev);
     void PlaySfx(const SfxData& sfx) const;
 
     SfxManager* m_sfxManager = nullptr;
 
-private:
+  private:
     void OnStartSwipe(const SwipeEventData& ev);
     void ApplyInnerLimit() const;
 

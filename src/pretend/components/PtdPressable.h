@@ -12,7 +12,7 @@ enum class PressType { Hold = 0, Release = 1 };
 
 // A sender event that also tells whether the press is held or released.
 class PressSenderEv : public BaseSenderEv {
-public:
+  public:
     PressType m_type = PressType::Hold;
 
     PressSenderEv() = default;
@@ -27,7 +27,7 @@ public:
 // Press and hold. A plain pressable fires its duration event every m_duration seconds of one
 // continuous hold; an additive one sums the held time over all presses and fires once.
 class PtdPressable : public PtdComponentActive {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
     void InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) override;
 
@@ -44,7 +44,7 @@ public:
     ResizeableImage m_tapArea;
     bool m_isAdditive = false;
 
-private:
+  private:
     void OnStartPress();
     void OnPressing(float dt);
     void OnEndPress(float totalPressTime);

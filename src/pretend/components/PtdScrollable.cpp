@@ -49,7 +49,8 @@ void PtdScrollable::OnEndScroll(const SwipeEventData&) {
 }
 
 void PtdScrollable::UpdateComponent(float dt) {
-    for (auto& cell : m_cells) cell->UpdateCell();
+    for (auto& cell : m_cells)
+        cell->UpdateCell();
     if (m_scrollable) m_scrollable->UpdateScroll(dt);
 }
 

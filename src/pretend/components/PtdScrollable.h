@@ -15,7 +15,7 @@ namespace Talvero {
 // A strip of pretend objects scrolled by dragging the strip or any object in it. An object
 // dragged out of the strip stops scrolling it until it is back under its old parent.
 class PtdScrollable : public PtdComponentBase, public IUpdateableComponent {
-public:
+  public:
     PtdScrollable();
     ~PtdScrollable() override;
 
@@ -40,7 +40,7 @@ public:
     // Lowest and highest anchored position along the axis.
     Platform::Vec2 m_limit;
 
-private:
+  private:
     std::vector<std::unique_ptr<ScrollableCell>> m_cells;
     std::unique_ptr<CGestureHandler> m_gestureHandler;
     std::optional<CScrollable> m_scrollable;

@@ -17,7 +17,9 @@ PLATFORM_REGISTER_SCRIPT(PtdTappable);
 namespace {
 enum Listener { kTap = 1 };
 
-std::string IndexKey(const std::string& componentId) { return std::string(SaveKeys::TappableIndex) + componentId; }
+std::string IndexKey(const std::string& componentId) {
+    return std::string(SaveKeys::TappableIndex) + componentId;
+}
 } // namespace
 
 void PtdTappable::Fields(Platform::FieldVisitor& v) {
@@ -59,7 +61,9 @@ void PtdTappable::OnLoaded() {
     if (Owner()->ObjectData().TryGetInt(IndexKey(ComponentId()), saved)) m_idx = Bounded(saved);
 }
 
-bool PtdTappable::IsTappable() const { return IsActive() && !m_tapDelayTimer; }
+bool PtdTappable::IsTappable() const {
+    return IsActive() && !m_tapDelayTimer;
+}
 
 void PtdTappable::OnTap(Platform::Vec2) {
     if (!IsTappable() || m_tapData.empty()) return;

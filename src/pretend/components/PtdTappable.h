@@ -15,7 +15,7 @@ class SfxManager;
 // Taps step its object through a cycle of states; each state is an event (with sounds) raised on
 // reaching it. The state is kept in the owner's saved record.
 class PtdTappable : public PtdComponentActive, public IUpdateableComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
     void InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnLoaded() override;
@@ -36,7 +36,7 @@ public:
     float m_delayTapTime = 0;
     ResizeableImage m_tapArea;
 
-private:
+  private:
     void OnTap(Platform::Vec2 pos);
     // Beyond the cycle means its last state.
     int Bounded(int idx) const;

@@ -19,7 +19,9 @@ OnEndSwipe::Listener EndListener(PtdScrollable* c) {
 }
 
 // Identity only, for taking a listener out: no function to build.
-template <class L> L Key(PtdScrollable* c, int method) { return L(c, method, {}); }
+template <class L> L Key(PtdScrollable* c, int method) {
+    return L(c, method, {});
+}
 
 } // namespace
 

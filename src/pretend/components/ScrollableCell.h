@@ -8,7 +8,7 @@ class PtdScrollable;
 // One pretend object inside a scroll strip: a drag that starts on it scrolls the strip while it
 // still belongs to the parent it had when the cell was made.
 class ScrollableCell {
-public:
+  public:
     // Listener ids, shared by the strip's own handler: a listener is the container plus one of these.
     enum Method { kBeginScroll = 1, kScroll, kEndScroll };
 
@@ -22,7 +22,7 @@ public:
     bool IsListenerAdded() const { return m_isListenerAdded; }
     PtdObject* Object() const { return m_object; }
 
-private:
+  private:
     void AddListeners();
     void RemoveListeners();
 
