@@ -19,6 +19,13 @@ void ObjectLoader::Report(const std::string& place, const std::string& message) 
     Log::Error(m_file + ": " + (place.empty() ? std::string() : place + ": ") + message);
 }
 
+// A string member of a node, or empty when it is missing or not a string.
+static std::string StringMember(const json& node, const char* key) {
+    if (!node.is_object()) return {};
+    auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 static void MergeScripts(json& base, const json& over) {
     if (!base.is_array()) base = json::array();
     std::vector<std::pair<std::string, int>> seen;
@@ -35,7 +42,7 @@ static void MergeScripts(json& base, const json& over) {
         json* match = nullptr;
         int k = 0;
         for (auto& b : base) {
-            if (b.is_object() && b.value("type", std::string()) == type && k++ == occurrence) {
+            if (StringMember(b, "type") == type && k++ == occurrence) {
                 match = &b;
                 break;
             }
@@ -55,7 +62,7 @@ static void MergeChildren(json& base, const json& over) {
         if (c.is_object() && c.contains("name") && c["name"].is_string()) {
             std::string name = c["name"].get<std::string>();
             for (size_t i = 0; i < base.size(); ++i) {
-                if (!used[i] && base[i].is_object() && base[i].value("name", std::string()) == name) {
+                if (!used[i] && StringMember(base[i], "name") == name) {
                     used[i] = true;
                     match = &base[i];
                     break;
