@@ -7,6 +7,9 @@
 
 namespace Talvero {
 
+class ISceneStarter;
+class SfxManager;
+
 // The global system that owns the audio managers on its object and below it.
 class AudioSystem : public Platform::Script, public ISystem {
 public:
@@ -27,5 +30,9 @@ public:
 private:
     std::vector<IAudioManager*> m_audioManagers;
 };
+
+// The sound manager of the running engine's audio system, or null when there is none (a scene
+// run without the engine); looked up once by the components that play sounds.
+SfxManager* FindSoundManager(ISceneStarter& sceneStarter);
 
 } // namespace Talvero

@@ -30,8 +30,7 @@ void LarkmoorMenu::StartSceneController(Talvero::ISceneStarter& starter) {
         m_system->HideBannerInMenu(m_hideBannerInMenu);
         m_system->ShowBanner(!m_hideBannerInMenu);
     }
-    auto* audio = engine ? engine->GetSystem<Talvero::AudioSystem>() : nullptr;
-    m_sfxManager = audio ? audio->GetManager<Talvero::SfxManager>() : nullptr;
+    m_sfxManager = Talvero::FindSoundManager(starter);
     ShowSoundState();
     if (m_sfxManager)
         for (const Talvero::SfxData& sfx : m_onStartSfx)

@@ -8,10 +8,6 @@ namespace Talvero {
 
 class SfxManager;
 
-// The sound manager of the running engine's audio system, or null when there is none (a scene
-// run without the engine); looked up once by the components that play sounds.
-SfxManager* FindSoundManager(ISceneStarter& sceneStarter);
-
 // Plays the sounds of the first matching receiver.
 class PtdAudio : public PtdComponentActive {
   public:

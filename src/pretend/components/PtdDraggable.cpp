@@ -3,7 +3,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
 #include "pretend/IGameController.h"
@@ -35,9 +34,7 @@ void PtdDraggable::Fields(Platform::FieldVisitor& v) {
 void PtdDraggable::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    TalEngine* engine = sceneStarter.Engine();
-    AudioSystem* audio = engine ? engine->GetSystem<AudioSystem>() : nullptr;
-    m_sfxManager = audio ? audio->GetManager<SfxManager>() : nullptr;
+    m_sfxManager = FindSoundManager(sceneStarter);
     if (!Owner()) return;
     m_dragTarget = Owner()->RootTransform();
     Owner()->InitGestureHandler();

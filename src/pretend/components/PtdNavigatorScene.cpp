@@ -3,7 +3,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Log.h"
 #include "platform/ScriptRegistry.h"
@@ -20,9 +19,7 @@ void PtdNavigatorScene::Fields(Platform::FieldVisitor& v) {
 
 void PtdNavigatorScene::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    TalEngine* engine = sceneStarter.Engine();
-    AudioSystem* audio = engine ? engine->GetSystem<AudioSystem>() : nullptr;
-    m_sfxManager = audio ? audio->GetManager<SfxManager>() : nullptr;
+    m_sfxManager = FindSoundManager(sceneStarter);
 }
 
 bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -1,10 +1,10 @@
 #include "pretend/components/PtdStopAllSfx.h"
 
+#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
 #include "core/TalEngine.h"
 #include "platform/ScriptRegistry.h"
-#include "pretend/components/PtdAudio.h"
 #include "util/StringExt.h"
 
 namespace Talvero {

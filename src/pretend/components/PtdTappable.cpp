@@ -5,7 +5,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "platform/Log.h"
 #include "platform/ScriptRegistry.h"
 #include "pretend/PtdObject.h"
@@ -41,9 +40,7 @@ int PtdTappable::Bounded(int idx) const {
 void PtdTappable::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    TalEngine* engine = sceneStarter.Engine();
-    AudioSystem* audio = engine ? engine->GetSystem<AudioSystem>() : nullptr;
-    m_sfxManager = audio ? audio->GetManager<SfxManager>() : nullptr;
+    m_sfxManager = FindSoundManager(sceneStarter);
     m_idx = Bounded(m_startIdx);
     if (m_tapData.empty())
         Platform::Log::Warning("tappable on " + Name() + " has no tap data, taps are ignored");

@@ -1,9 +1,9 @@
 #include "pretend/components/PtdTweensController.h"
 
+#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "platform/ScriptRegistry.h"
 #include "pretend/PtdObject.h"
-#include "pretend/components/PtdAudio.h"
 
 namespace Talvero {
 
