@@ -1,6 +1,5 @@
 #include "game/LobbyController.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/GamePersisters.h"
@@ -17,31 +16,13 @@
 #include "platform/UiRect.h"
 #include "pretend/components/PtdPositionMoverReceiver.h"
 #include "tween/TweenComponents.h"
+#include "util/StringExt.h"
 
 namespace Larkmoor {
 
 PLATFORM_REGISTER_SCRIPT(LobbyController);
 
 namespace {
-
-// A decimal integer with optional blanks around it and an optional sign.
-bool ParseInt(std::string_view text, int& out) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return false;
-    }
-    if (text.empty()) return false;
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    out = value;
-    return true;
-}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -151,7 +132,7 @@ void LobbyController::SetBGLimit() {
 
 bool LobbyController::AisleNumber(std::string_view name, int& number) const {
     if (name.size() <= m_aisleName.size()) return false;
-    return ParseInt(name.substr(m_aisleName.size()), number);
+    return Talvero::StringExt::ParseInt(name.substr(m_aisleName.size()), number);
 }
 
 Platform::SceneObject* LobbyController::Blocker(std::string_view itemName) const {

@@ -1,29 +1,8 @@
 #include "pretend/SaveObjectData.h"
 
-#include <charconv>
-
 #include "util/StringExt.h"
 
 namespace Talvero {
-
-namespace {
-// A decimal integer with optional blanks around it and an optional sign.
-bool ParseInt(std::string_view text, int& out) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return false;
-    }
-    if (text.empty()) return false;
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    out = value;
-    return true;
-}
-} // namespace
 
 const KVData* SaveObjectData::Find(std::string_view key) const {
     for (const KVData& p : kv)
@@ -93,7 +72,7 @@ bool SaveObjectData::TryGetInt(std::string_view key, int& intVal) const {
     const KVData* p = Find(key);
     if (!p) return false;
     intVal = 0;
-    return ParseInt(p->v, intVal);
+    return StringExt::ParseInt(p->v, intVal);
 }
 
 std::vector<std::string> SaveObjectData::GetStrings(std::string_view key) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <string_view>
 
 #include "util/ComparisonType.h"
@@ -34,6 +35,27 @@ struct StringExt {
             return !IsEqual(lhs, rhs);
         }
         return false;
+    }
+
+    // A decimal integer with optional blanks (space, tab, line breaks) around it and an optional
+    // sign, the way numbers stand in event ids, object names and saved values. out is written
+    // only when the whole text is such a number.
+    static bool ParseInt(std::string_view text, int& out) {
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        while (!text.empty() && blank(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && blank(text.back()))
+            text.remove_suffix(1);
+        if (!text.empty() && text.front() == '+') {
+            text.remove_prefix(1);
+            if (!text.empty() && text.front() == '-') return false;
+        }
+        if (text.empty()) return false;
+        int value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return false;
+        out = value;
+        return true;
     }
 };
 

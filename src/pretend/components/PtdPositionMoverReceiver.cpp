@@ -1,11 +1,11 @@
 #include "pretend/components/PtdPositionMoverReceiver.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/FieldVisitor.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
+#include "util/StringExt.h"
 
 namespace Talvero {
 
@@ -49,19 +49,8 @@ int PtdPositionMoverReceiver::ReadNumber(const BaseSenderEv& ev, const BaseRecei
     // A pattern matched by containment or ignoring case may be as long as the whole id.
     if (receiver.m_eventId.size() >= text.size()) return 0;
     text.remove_prefix(receiver.m_eventId.size());
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return 0;
-    }
     int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return 0;
-    return value;
+    return StringExt::ParseInt(text, value) ? value : 0;
 }
 
 float PtdPositionMoverReceiver::Value(const BaseSenderEv& ev, const BaseReceiverEv& receiver,
