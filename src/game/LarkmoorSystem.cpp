@@ -1,6 +1,7 @@
 #include "game/LarkmoorSystem.h"
 
 #include "audio/AudioSystem.h"
+#include "audio/BgmManager.h"
 #include "audio/SfxManager.h"
 #include "core/GamePersisters.h"
 #include "core/TalEngine.h"
@@ -34,7 +35,10 @@ void LarkmoorSystem::StartSystem(Talvero::TalEngine& gameEngine) {
     m_ptdPersister = m_persisters ? m_persisters->GetPersister<Talvero::PtdPersister>() : nullptr;
     auto* audio = gameEngine.GetSystem<Talvero::AudioSystem>();
     m_sfxManager = audio ? audio->GetManager<Talvero::SfxManager>() : nullptr;
+    // The music of the play scenes follows the sound switch too.
+    m_bgmManager = audio ? audio->GetManager<Talvero::BgmManager>() : nullptr;
     if (m_sfxManager && m_ptdPersister) m_sfxManager->SetVolume(m_ptdPersister->SoundVolume());
+    if (m_bgmManager && m_ptdPersister) m_bgmManager->SetVolume(m_ptdPersister->SoundVolume());
 
     if (m_sfxManager && !m_sfxManager->IsSoundPlaying(Constants::SfxBackground)) {
         m_sfxManager->PlaySound(Constants::SfxBackground, -1, 0, false);
@@ -56,6 +60,7 @@ bool LarkmoorSystem::IsSoundOn() const {
 
 void LarkmoorSystem::SetIsSoundOn(bool on) {
     if (m_sfxManager) m_sfxManager->SetVolume(on ? 1.0f : 0.0f);
+    if (m_bgmManager) m_bgmManager->SetVolume(on ? 1.0f : 0.0f);
 }
 
 void LarkmoorSystem::ShowBanner(bool flag) {

@@ -14,6 +14,7 @@ class SceneObject;
 namespace Talvero {
 class GamePersisters;
 class PtdPersister;
+class BgmManager;
 class SfxManager;
 } // namespace Talvero
 
@@ -70,6 +71,7 @@ class LarkmoorSystem : public Talvero::PtdSystem, public Talvero::IBackgroundMus
 
   private:
     Talvero::SfxManager* m_sfxManager = nullptr;
+    Talvero::BgmManager* m_bgmManager = nullptr;
     Talvero::GamePersisters* m_persisters = nullptr;
     Talvero::PtdPersister* m_ptdPersister = nullptr;
     ILarkmoorAds* m_ads = nullptr;

@@ -1,0 +1,151 @@
+// In-process checks of the real assets: every scene of the build list loads without a problem,
+// the lobby's list names only aisles that exist, and the sound switch reaches the music.
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/AudioSystem.h"
+#include "audio/BgmManager.h"
+#include "audio/CSound.h"
+#include "audio/SfxManager.h"
+#include "core/TalEngine.h"
+#include "game/LarkmoorAisle.h"
+#include "game/LarkmoorCartItemSave.h"
+#include "game/LarkmoorMenu.h"
+#include "game/LarkmoorSystem.h"
+#include "game/LobbyController.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+
+namespace {
+
+std::string DataDir(const std::string& tag) {
+    auto dir = std::filesystem::temp_directory_path() / ("larkmoor-e2e-" + tag);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// The game on the real assets, started in its first scene like the executable does.
+struct AssetsRun {
+    explicit AssetsRun(const std::string& tag) {
+        Platform::DataFolder::SetPath(DataDir(tag));
+        EXPECT_TRUE(rt.LoadBuildList());
+        EXPECT_TRUE(rt.LoadSceneNow(rt.BuildList().front()));
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            rt.Step(1.0f / 60.0f);
+    }
+    // Loads like a scene change in play (the systems hear of it) and runs a few frames.
+    void Enter(const std::string& scene) {
+        rt.LoadScene(scene);
+        Frames(3);
+    }
+    Talvero::TalEngine& Engine() { return *Talvero::TalEngine::Instance(); }
+    Platform::LogCapture log;
+    Platform::Runtime rt{Platform::RuntimeOptions{LARKMOOR_ASSETS, {1280, 720}, 1.0f / 60.0f}};
+};
+
+std::string Errors(const Platform::LogCapture& log) {
+    std::string out;
+    for (const auto& line : log.Lines())
+        if (line.level == Platform::LogLevel::Error) out += line.text + "\n";
+    return out;
+}
+
+TEST(Assets, EveryBuildSceneLoadsWithoutProblems) {
+    AssetsRun run("scenes");
+    ASSERT_GE(run.rt.BuildList().size(), 8u);
+    for (const std::string& scene : run.rt.BuildList()) {
+        SCOPED_TRACE(scene);
+        run.Enter(scene);
+        EXPECT_EQ(run.rt.ActiveScene().name, scene);
+        EXPECT_EQ(Errors(run.log), "");
+        run.log.Clear();
+    }
+}
+
+TEST(Assets, LobbyListNamesOnlyAislesThatExist) {
+    AssetsRun run("lobby");
+    auto* system = run.Engine().GetSystem<Larkmoor::LarkmoorSystem>();
+    ASSERT_NE(system, nullptr);
+    Larkmoor::LarkmoorAisle* lobby = system->GetAisleData("aisle");
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(lobby->m_isLobbyItem);
+    ASSERT_EQ(lobby->m_items.size(), 1u);
+    ASSERT_FALSE(lobby->m_items[0].item.empty());
+
+    run.Enter("lobby");
+    auto* lobbyObj = run.rt.FindObject("Canvas/Root/Main/Lobby");
+    auto* controller = lobbyObj ? lobbyObj->GetComponent<Larkmoor::LobbyController>() : nullptr;
+    ASSERT_NE(controller, nullptr);
+    std::vector<std::pair<std::string, std::string>> listed; // list item, aisle
+    for (const Larkmoor::Item& item : lobby->m_items[0].item) {
+        SCOPED_TRACE(item.name);
+        EXPECT_NE(item.sprite, nullptr);
+        // "aisle" + the aisle's number; the blocker at that number names the aisle.
+        const int n = std::stoi(item.name.substr(lobby->m_aisleName.size()));
+        ASSERT_GE(n, 1);
+        ASSERT_LE(static_cast<size_t>(n), controller->m_aisleBlockers.size());
+        Platform::SceneObject* blocker = controller->m_aisleBlockers[static_cast<size_t>(n - 1)];
+        ASSERT_NE(blocker, nullptr);
+        listed.emplace_back(item.name, blocker->Name().substr(7));
+    }
+    for (const auto& [itemName, aisle] : listed) {
+        SCOPED_TRACE(aisle);
+        EXPECT_NE(system->GetAisleData(aisle), nullptr) << "no aisle description " << aisle;
+        const auto& scenes = run.rt.BuildList();
+        ASSERT_NE(std::find(scenes.begin(), scenes.end(), "aisle_" + aisle), scenes.end());
+        // The aisle's completion marks this very list item finished in the lobby.
+        run.Enter("aisle_" + aisle);
+        auto* save = run.rt.FindObject("Canvas/Root/Overlay/LobbySave");
+        auto* lobbySave = save ? save->GetComponent<Larkmoor::LarkmoorCartItemSave>() : nullptr;
+        ASSERT_NE(lobbySave, nullptr);
+        EXPECT_EQ(lobbySave->m_injectedAisleName, lobby->m_aisleName);
+        ASSERT_EQ(lobbySave->m_onAddImageEvs.size(), 1u);
+        ASSERT_NE(lobbySave->m_onAddImageEvs[0].m_imageToSave, nullptr);
+        EXPECT_EQ(lobbySave->m_onAddImageEvs[0].m_imageToSave->Name(), itemName);
+    }
+}
+
+TEST(Assets, MenuMusicGivesWayToTheShopMusicAndTheSoundSwitchMutesBoth) {
+    AssetsRun run("music");
+    auto* audio = run.Engine().GetSystem<Talvero::AudioSystem>();
+    ASSERT_NE(audio, nullptr);
+    auto* sfx = audio->GetManager<Talvero::SfxManager>();
+    auto* music = audio->GetManager<Talvero::BgmManager>();
+    ASSERT_NE(sfx, nullptr);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(sfx->IsSoundPlaying("bg_kids_menu"));
+
+    // The play button stops the menu tune on its way out; the lobby has its own.
+    auto* menu = run.rt.FindObject("Canvas/Menu");
+    auto* menuController = menu ? menu->GetComponent<Larkmoor::LarkmoorMenu>() : nullptr;
+    ASSERT_NE(menuController, nullptr);
+    menuController->ToGame();
+    run.Frames(120);
+    ASSERT_EQ(run.rt.ActiveScene().name, "lobby");
+    EXPECT_FALSE(sfx->IsSoundInSources("bg_kids_menu"));
+    EXPECT_EQ(music->CurrentLevel(), run.rt.BuildIndexOf("lobby"));
+    ASSERT_NE(music->SourceSound(), nullptr);
+    EXPECT_EQ(music->SourceSound()->GetAudioName(), "bg_kids_shop");
+    EXPECT_GT(music->Volume(), 0);
+
+    auto* system = run.Engine().GetSystem<Larkmoor::LarkmoorSystem>();
+    system->SetIsSoundOn(false);
+    EXPECT_FALSE(system->IsSoundOn());
+    EXPECT_EQ(sfx->Volume(), 0);
+    EXPECT_EQ(music->Volume(), 0);
+    system->SetIsSoundOn(true);
+    EXPECT_EQ(sfx->Volume(), 1);
+    EXPECT_EQ(music->Volume(), 1);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace E2eTest {
+
+std::string ReadText(const std::string& file);
+
+// One record of a trace file (JSON lines): its frame, type and main text (a scene's name, an
+// event's id, a log line's text); level only for log records.
+struct TraceRecord {
+    long long frame = 0;
+    std::string type;
+    std::string text;
+    std::string level;
+};
+std::vector<TraceRecord> ReadTrace(const std::string& file);
+
+// The records between the n-th load of a scene and the next scene load.
+std::vector<TraceRecord> SceneVisit(const std::vector<TraceRecord>& trace, const std::string& scene, int n);
+// Event ids of records, optionally only those starting with prefix.
+std::vector<std::string> Events(const std::vector<TraceRecord>& records, const std::string& prefix = "");
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// A screenshot as RGB rows from the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+    bool Load(const std::string& file);
+    // The mean colour of the (2 * half + 1)-pixel square around a point given in canvas units:
+    // the 1920 x 1080 canvas around the screen's centre, y up, as the scene files place objects.
+    Rgb MeanAtCanvas(float x, float y, int half = 4) const;
+    // Distinct colours on a coarse grid of the picture, each channel reduced to 16 steps.
+    int CoarseColourCount() const;
+    // The largest share of the grid points that have one colour.
+    double LargestColourShare() const;
+};
+
+// "#rrggbb"
+Rgb Hex(const std::string& text);
+std::string ToHex(Rgb c);
+int Distance(Rgb a, Rgb b);
+
+} // namespace E2eTest

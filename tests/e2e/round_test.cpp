@@ -1,0 +1,183 @@
+// Checks what the scripted round (round.txt, run by the e2e_round_play test) left behind: the
+// save file, the trace of scenes, events and log lines, and the screenshots of every scene.
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using namespace E2eTest;
+
+namespace {
+
+const std::string Round = LARKMOOR_E2E_ROUND;
+const std::vector<std::string> Aisles = {"fruit", "vegetables", "bakery", "dairy"};
+
+class RoundOutput : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { s_trace = ReadTrace(Round + "/trace.jsonl"); }
+    static std::vector<TraceRecord> s_trace;
+    static long Count(const std::vector<std::string>& events, const std::string& id) {
+        return std::count(events.begin(), events.end(), id);
+    }
+};
+std::vector<TraceRecord> RoundOutput::s_trace;
+
+TEST_F(RoundOutput, SavedProgressIsOneCheckout) {
+    EXPECT_EQ(ReadText(Round + "/data/larkmoorsupermarket.txt"), R"({"m_progress":1})");
+}
+
+TEST_F(RoundOutput, ScenesFollowTheRound) {
+    std::vector<std::string> scenes;
+    for (const TraceRecord& r : s_trace)
+        if (r.type == "scene") scenes.push_back(r.text);
+    const std::vector<std::string> expected = {
+        "menu",  "lobby",       "aisle_fruit", "lobby",   "aisle_vegetables", "lobby", "aisle_bakery",
+        "lobby", "aisle_dairy", "lobby",       "cashier", "payment",          "lobby", "aisle_fruit"};
+    EXPECT_EQ(scenes, expected);
+}
+
+TEST_F(RoundOutput, EveryAisleAnswersEachDropThenCompletesOnce) {
+    for (const std::string& aisle : Aisles) {
+        SCOPED_TRACE(aisle);
+        std::vector<std::string> events = Events(SceneVisit(s_trace, "aisle_" + aisle, 0));
+        // Every good that reached the cart gets its answer at once, named after the good.
+        int right = 0, wrong = 0;
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i].rfind("ev_cart_", 0) != 0) continue;
+            const std::string good = events[i].substr(8);
+            ASSERT_LT(i + 1, events.size()) << "no answer to " << events[i];
+            if (events[i + 1] == "ev_result_right_" + good)
+                ++right;
+            else if (events[i + 1] == "ev_result_wrong_" + good)
+                ++wrong;
+            else
+                ADD_FAILURE() << events[i] << " answered by " << events[i + 1];
+        }
+        // A first round lists one good per aisle; the shelf holds eight more.
+        EXPECT_EQ(right, 1);
+        EXPECT_GE(wrong, 1);
+        EXPECT_EQ(Count(events, "ev_list_done"), 1);
+        EXPECT_EQ(Count(events, "ev_leave_aisle"), 1);
+        const auto done = std::find(events.begin(), events.end(), "ev_list_done");
+        const auto rightAt = std::find_if(events.begin(), events.end(), [](const std::string& e) {
+            return e.rfind("ev_result_right_", 0) == 0;
+        });
+        EXPECT_LT(rightAt, done) << "the list was done before its good arrived";
+    }
+}
+
+TEST_F(RoundOutput, LobbyStartsAGameClosesFinishedAislesAndOpensTheCashierWhenAllAreDone) {
+    for (int visit = 0; visit < 6; ++visit) {
+        SCOPED_TRACE("lobby visit " + std::to_string(visit));
+        std::vector<std::string> events = Events(SceneVisit(s_trace, "lobby", visit));
+        const bool newGame = visit == 0 || visit == 5;
+        EXPECT_EQ(Count(events, "ev_newgame"), newGame ? 1 : 0);
+        EXPECT_EQ(Count(events, "ev_continue_game"), newGame ? 0 : 1);
+        EXPECT_EQ(Count(events, "ev_all_aisles_done"), visit == 4 ? 1 : 0);
+    }
+}
+
+TEST_F(RoundOutput, CashierScansEveryGoodOfTheCart) {
+    std::vector<std::string> events = Events(SceneVisit(s_trace, "cashier", 0));
+    std::vector<std::string> placed = Events(SceneVisit(s_trace, "cashier", 0), "ev_placed_");
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<std::string>{"ev_placed_0", "ev_placed_1", "ev_placed_2", "ev_placed_3"}));
+    EXPECT_EQ(Count(events, "ev_scan"), 4);
+    EXPECT_EQ(Count(events, "ev_scan_done"), 4);
+    EXPECT_EQ(Count(events, "ev_all_scanned"), 1);
+    EXPECT_EQ(events.back(), "ev_to_payment");
+}
+
+TEST_F(RoundOutput, PaymentTakesTheMoneyGivesChangeAndEndsTheGame) {
+    std::vector<std::string> events = Events(SceneVisit(s_trace, "payment", 0));
+    const std::regex pay("ev_pay_(2000|1000)");
+    long paid = std::count_if(events.begin(), events.end(),
+                              [&](const std::string& e) { return std::regex_match(e, pay); });
+    EXPECT_GE(paid, 1);
+    EXPECT_EQ(Count(events, "ev_all_taken") + Count(events, "ev_all_taken_change"), 1);
+    EXPECT_GE(Count(events, "ev_change_taken"), 1);
+    EXPECT_EQ(Count(events, "ev_changes_done"), 1);
+    EXPECT_EQ(Count(events, "ev_game_done"), 1);
+}
+
+TEST_F(RoundOutput, NextRoundListsTwoGoods) {
+    std::vector<TraceRecord> visit = SceneVisit(s_trace, "aisle_fruit", 1);
+    bool tapped = std::any_of(visit.begin(), visit.end(), [](const TraceRecord& r) {
+        return r.type == "pointer" && r.text.find("Rows/Container2") != std::string::npos;
+    });
+    EXPECT_TRUE(tapped) << "the second list row of the next round was not reached";
+}
+
+TEST_F(RoundOutput, LogHasNoErrors) {
+    for (const TraceRecord& r : s_trace)
+        if (r.type == "log") {
+            EXPECT_NE(r.level, "error") << r.text;
+        }
+}
+
+struct Sample {
+    const char* what;
+    float x, y;
+    const char* colour;
+};
+struct Shot {
+    const char* file;
+    std::vector<Sample> samples;
+};
+
+TEST_F(RoundOutput, ScreenshotsShowEveryScene) {
+    // Canvas points (1920 x 1080 around the centre, y up) of the key objects and their colours.
+    const std::vector<Shot> shots = {
+        {"shot_menu.png",
+         {{"play button", -110, -175, "#43a047"},
+          {"logo", -200, 330, "#ff9800"},
+          {"sound button", 775, 410, "#29b6f6"}}},
+        {"shot_lobby.png",
+         {{"fruit entrance", -420, 55, "#ffd3cf"},
+          {"vegetables entrance", 20, 55, "#66bb6a"},
+          {"bunny", 130, -440, "#ffffff"},
+          {"right arrow", 850, -445, "#ffcd37"},
+          {"list board", -942, 30, "#e4b37a"}}},
+        {"shot_aisle.png",
+         {{"apple", -243, 310, "#f8312f"},
+          {"banana", 110, 310, "#fef276"},
+          {"list board", -946, 0, "#e3ae78"},
+          {"home button", 850, 430, "#ab47bc"}}},
+        {"shot_lobby_one_done.png",
+         {{"fruit barrier", -300, 13, "#43a047"},
+          {"closed fruit entrance", -420, 55, "#ffe6e4"},
+          {"vegetables entrance", 20, 55, "#66bb6a"}}},
+        {"shot_lobby_done.png",
+         {{"cashier counter", 170, 0, "#4db6ac"}, {"list board", -942, 30, "#e4b37a"}}},
+        {"shot_cashier.png",
+         {{"belt", -600, -250, "#37474f"},
+          {"register", -330, -40, "#ff7347"},
+          {"scanner", -60, -130, "#3d5059"}}},
+        {"shot_payment.png",
+         {{"register", -330, -40, "#ff7347"},
+          {"change tray", -380, -250, "#a1887f"},
+          {"message panel", 420, 330, "#fef4dc"}}},
+        {"shot_thanks.png", {{"register", -330, -40, "#ff7347"}, {"message panel", 420, 330, "#fef4dc"}}},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        Picture p;
+        ASSERT_TRUE(p.Load(Round + "/" + shot.file)) << "missing or unreadable";
+        EXPECT_EQ(p.width, 1280);
+        EXPECT_EQ(p.height, 720);
+        // Not blank: many colours and none covering most of the screen.
+        EXPECT_GE(p.CoarseColourCount(), 40);
+        EXPECT_LT(p.LargestColourShare(), 0.5);
+        for (const Sample& s : shot.samples) {
+            const Rgb seen = p.MeanAtCanvas(s.x, s.y);
+            EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
+                << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
+        }
+    }
+}
+
+} // namespace
