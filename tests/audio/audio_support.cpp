@@ -1,37 +1,8 @@
 #include "audio_support.h"
 
-#include <cmath>
-#include <cstdint>
-#include <fstream>
 #include <random>
 
 namespace AudioTest {
-
-namespace {
-void Put16(std::ofstream& out, std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); }
-void Put32(std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); }
-} // namespace
-
-void WriteWav(const std::filesystem::path& file, float seconds, int sampleRate) {
-    std::filesystem::create_directories(file.parent_path());
-    auto bytes = static_cast<std::uint32_t>(std::lround(seconds * static_cast<float>(sampleRate)));
-    std::ofstream out(file, std::ios::binary);
-    out.write("RIFF", 4);
-    Put32(out, 36 + bytes + (bytes & 1));
-    out.write("WAVE", 4);
-    out.write("fmt ", 4);
-    Put32(out, 16);
-    Put16(out, 1); // PCM
-    Put16(out, 1); // mono
-    Put32(out, static_cast<std::uint32_t>(sampleRate));
-    Put32(out, static_cast<std::uint32_t>(sampleRate)); // bytes a second
-    Put16(out, 1);
-    Put16(out, 8);
-    out.write("data", 4);
-    Put32(out, bytes);
-    std::vector<char> silence(bytes + (bytes & 1), static_cast<char>(128));
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
 
 std::filesystem::path MakeAssets(const std::vector<std::pair<std::string, float>>& clips) {
     std::random_device rd;

@@ -12,14 +12,14 @@
 #include "platform/AudioSource.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
+#include "support/files_support.h"
 
 namespace AudioTest {
 
 // Fixed frame time of every audio test: a power of two, so clip ends fall on frames exactly.
 inline constexpr float kDt = 1.0f / 16.0f;
 
-// Writes a silent 8-bit mono WAV of the given length (seconds) to file.
-void WriteWav(const std::filesystem::path& file, float seconds, int sampleRate = 8000);
+using TestSupport::WriteWav;
 
 // A fresh assets folder under the temporary folder with the given clips ("sfx/pop", seconds)
 // under resources/.

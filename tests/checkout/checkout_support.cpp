@@ -1,10 +1,5 @@
 #include "checkout_support.h"
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include "core/GamePersisters.h"
 #include "core/TalEngine.h"
 #include "game/LarkmoorPersister.h"
@@ -33,30 +28,6 @@ int HeardCount(std::string_view eventId) {
 bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope) {
     Heard().push_back(ev.m_eventId);
     return false;
-}
-
-TempFolder::TempFolder() {
-    std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() / ("larkmoor-checkout-" + std::to_string(rd()));
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    path = p.string();
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
-std::string TempFolder::File(const std::string& name) const {
-    return (std::filesystem::path(path) / name).string();
-}
-
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 App::App(const std::string& dataDir) {

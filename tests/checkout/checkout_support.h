@@ -9,6 +9,7 @@
 #include "platform/Script.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
+#include "support/files_support.h"
 #include "tween/ITween.h"
 
 namespace Larkmoor {
@@ -45,14 +46,11 @@ std::vector<std::string>& Heard();
 int HeardCount(std::string_view eventId);
 
 // A fresh, empty folder under the system's temporary folder; removed by the destructor.
-struct TempFolder {
-    TempFolder();
-    ~TempFolder();
-    std::string File(const std::string& name) const;
-    std::string path;
+struct TempFolder : TestSupport::TempFolder {
+    TempFolder() : TestSupport::TempFolder("checkout") {}
 };
 
-std::string ReadText(const std::string& file);
+using TestSupport::ReadText;
 
 // One run of the app on the checkout fixtures with its data in dataDir: the boot scene starts the
 // engine with the persisters; scenes are entered with Enter.

@@ -1,9 +1,5 @@
 #include "core_support.h"
 
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include "platform/ScriptRegistry.h"
 
 namespace CoreTest {
@@ -73,30 +69,6 @@ void SettingsPersister::Init(Talvero::IDataSerializer& s) {
 
 void SettingsPersister::StartPersister(Talvero::GamePersisters&) {
     Calls().push_back("Settings.StartPersister");
-}
-
-TempFolder::TempFolder(const std::string& tag) {
-    std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("larkmoor-core-" + tag + "-" + std::to_string(rd()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteText(const std::string& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 std::string FixtureAssets() {

@@ -12,6 +12,7 @@
 #include "core/TalEngine.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Script.h"
+#include "support/files_support.h"
 
 namespace CoreTest {
 
@@ -108,16 +109,9 @@ protected:
     std::string FilePath() const override { return GetPath(); }
 };
 
-// A fresh, empty folder under the system's temporary folder; removed by the destructor.
-struct TempFolder {
-    explicit TempFolder(const std::string& tag);
-    ~TempFolder();
-    std::string File(const std::string& name) const { return (path / name).string(); }
-    std::filesystem::path path;
-};
-
-std::string ReadText(const std::string& file);
-void WriteText(const std::string& file, const std::string& text);
+using TestSupport::ReadText;
+using TestSupport::TempFolder;
+using TestSupport::WriteText;
 
 // The assets folder of the core fixtures.
 std::string FixtureAssets();

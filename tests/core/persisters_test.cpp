@@ -25,7 +25,7 @@ const char* kDefaultSettings = R"({"m_musicVolume":0.8,"m_levels":[]})";
 struct PersisterFixture : ::testing::Test {
     CoreTest::TempFolder data{"persist"};
     void SetUp() override {
-        Platform::DataFolder::SetPath(data.path.string());
+        Platform::DataFolder::SetPath(data.path);
         Calls().clear();
     }
     // One run of the app: a runtime that loads the scene with the persisters system.

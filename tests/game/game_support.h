@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "pretend/BaseSenderEv.h"
 #include "pretend/PtdComponentActive.h"
+#include "support/files_support.h"
 
 namespace GameTest {
 
@@ -24,15 +25,8 @@ class EventLog : public Talvero::PtdComponentActive {
     std::vector<std::string> m_seen;
 };
 
-// A fresh, empty folder under the system's temporary folder; removed by the destructor.
-struct TempFolder {
-    explicit TempFolder(const std::string& tag);
-    ~TempFolder();
-    std::string File(const std::string& name) const;
-    std::string path;
-};
-
-std::string ReadText(const std::string& file);
+using TestSupport::ReadText;
+using TestSupport::TempFolder;
 
 // The fixture assets of the game tests.
 std::string FixtureAssets();

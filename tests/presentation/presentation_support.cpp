@@ -1,7 +1,5 @@
 #include "presentation_support.h"
 
-#include <filesystem>
-#include <random>
 #include <stdexcept>
 
 #include "audio/AudioSystem.h"
@@ -66,19 +64,6 @@ bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope) {
 void MusicSystem::StartSystem(TalEngine& engine) {
     auto* audio = engine.GetSystem<AudioSystem>();
     if (auto* sfx = audio ? audio->GetManager<SfxManager>() : nullptr) sfx->PlaySound(m_music, -1);
-}
-
-TempFolder::TempFolder() {
-    std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() / ("larkmoor-presentation-" + std::to_string(rd()));
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    path = p.string();
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
 }
 
 Stage::Stage() {

@@ -11,6 +11,7 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/components/PtdStopAllSfx.h"
+#include "support/files_support.h"
 #include "tween/ITween.h"
 
 namespace Talvero {
@@ -63,10 +64,8 @@ class MusicSystem : public Platform::Script, public Talvero::ISystem, public Tal
 };
 
 // A fresh, empty folder under the system's temporary folder; removed by the destructor.
-struct TempFolder {
-    TempFolder();
-    ~TempFolder();
-    std::string path;
+struct TempFolder : TestSupport::TempFolder {
+    TempFolder() : TestSupport::TempFolder("presentation") {}
 };
 
 // One run of the app on the fixture assets: the boot scene starts the engine (persisters, audio,

@@ -1,10 +1,5 @@
 #include "pretend_support.h"
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
 #include "pretend/ActivatorEv.h"
@@ -167,31 +162,6 @@ ActivatorEv Activator(EventScope scope, std::string eventId, bool flag) {
     static_cast<BaseReceiverEv&>(a) = Receiver(scope, std::move(eventId));
     a.m_flag = flag;
     return a;
-}
-
-TempFolder::TempFolder(const std::string& tag) {
-    std::random_device rd;
-    auto p =
-        std::filesystem::temp_directory_path() / ("larkmoor-pretend-" + tag + "-" + std::to_string(rd()));
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    path = p.string();
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
-std::string TempFolder::File(const std::string& name) const {
-    return (std::filesystem::path(path) / name).string();
-}
-
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 std::string FixtureAssets() { return std::string(LARKMOOR_FIXTURES) + "/pretend"; }

@@ -13,6 +13,7 @@
 #include "pretend/IDataProvider.h"
 #include "pretend/ParentAreaData.h"
 #include "pretend/PtdComponentActive.h"
+#include "support/files_support.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "tween/ITween.h"
@@ -153,15 +154,8 @@ Talvero::BaseReceiverEv Receiver(Talvero::EventScope scope, std::string eventId,
 
 Talvero::ActivatorEv Activator(Talvero::EventScope scope, std::string eventId, bool flag);
 
-// A fresh, empty folder under the system's temporary folder; removed by the destructor.
-struct TempFolder {
-    explicit TempFolder(const std::string& tag);
-    ~TempFolder();
-    std::string File(const std::string& name) const;
-    std::string path;
-};
-
-std::string ReadText(const std::string& file);
+using TestSupport::ReadText;
+using TestSupport::TempFolder;
 
 // The fixture assets of the pretend tests.
 std::string FixtureAssets();

@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <vector>
 
@@ -14,35 +12,13 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlAudio.h"
+#include "support/files_support.h"
 
 namespace {
 
+using TestSupport::WriteWav;
+
 constexpr float kDt = 1.0f / 16.0f;
-
-void Put(std::ofstream& out, std::uint32_t v, int bytes) {
-    out.write(reinterpret_cast<const char*>(&v), bytes);
-}
-
-// A silent 8 kHz 8-bit mono wave file.
-void WriteWav(const std::filesystem::path& file, float seconds) {
-    std::filesystem::create_directories(file.parent_path());
-    auto n = static_cast<std::uint32_t>(seconds * 8000);
-    std::ofstream out(file, std::ios::binary);
-    out.write("RIFF", 4);
-    Put(out, 36 + n, 4);
-    out.write("WAVEfmt ", 8);
-    Put(out, 16, 4);
-    Put(out, 1, 2);
-    Put(out, 1, 2);
-    Put(out, 8000, 4);
-    Put(out, 8000, 4);
-    Put(out, 1, 2);
-    Put(out, 8, 2);
-    out.write("data", 4);
-    Put(out, n, 4);
-    std::vector<char> silence(n, static_cast<char>(128));
-    out.write(silence.data(), n);
-}
 
 // Clips long enough that the mixer cannot finish them while a test runs.
 struct OutputRig {

@@ -4,9 +4,7 @@
 #include <SDL_image.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/wait.h>
 
 namespace WindowTest {
@@ -56,17 +54,6 @@ std::string FreshDir(const std::string& name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
-}
-
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteText(const std::string& file, const std::string& text) {
-    std::ofstream(file) << text;
 }
 
 } // namespace WindowTest

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "support/files_support.h"
+
 namespace WindowTest {
 
 struct Rgb {
@@ -33,7 +35,7 @@ ExeResult RunExe(const std::string& dir, const std::string& args, const std::str
 // A fresh, empty folder under the test temp folder.
 std::string FreshDir(const std::string& name);
 
-std::string ReadText(const std::string& file);
-void WriteText(const std::string& file, const std::string& text);
+using TestSupport::ReadText;
+using TestSupport::WriteText;
 
 } // namespace WindowTest
