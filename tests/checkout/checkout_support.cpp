@@ -13,23 +13,6 @@ using namespace Talvero;
 PLATFORM_REGISTER_SCRIPT(EndlessTween);
 PLATFORM_REGISTER_SCRIPT(Ear);
 
-std::vector<std::string>& Heard() {
-    static std::vector<std::string> heard;
-    return heard;
-}
-
-int HeardCount(std::string_view eventId) {
-    int n = 0;
-    for (const std::string& h : Heard())
-        if (h == eventId) ++n;
-    return n;
-}
-
-bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope) {
-    Heard().push_back(ev.m_eventId);
-    return false;
-}
-
 App::App(const std::string& dataDir) {
     Platform::DataFolder::SetPath(dataDir);
     Heard().clear();

@@ -9,6 +9,7 @@
 #include "platform/Script.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
+#include "support/ear_support.h"
 #include "support/files_support.h"
 #include "tween/ITween.h"
 
@@ -37,13 +38,9 @@ class EndlessTween : public Platform::Script, public Talvero::ITween {
     bool m_playing = false;
 };
 
-// Journals the id of every event offered to its object; reacts to none.
-class Ear : public Talvero::PtdComponentActive {
-  public:
-    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
-};
-std::vector<std::string>& Heard();
-int HeardCount(std::string_view eventId);
+using TestSupport::Ear;
+using TestSupport::Heard;
+using TestSupport::HeardCount;
 
 // A fresh, empty folder under the system's temporary folder; removed by the destructor.
 struct TempFolder : TestSupport::TempFolder {

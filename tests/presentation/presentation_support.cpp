@@ -44,23 +44,6 @@ bool FrameTween::UpdateTween(float) {
     return false;
 }
 
-std::vector<std::string>& Heard() {
-    static std::vector<std::string> heard;
-    return heard;
-}
-
-int HeardCount(std::string_view eventId) {
-    int n = 0;
-    for (const std::string& h : Heard())
-        if (h == eventId) ++n;
-    return n;
-}
-
-bool Ear::OnReceiveEvent(const BaseSenderEv& ev, EventScope) {
-    Heard().push_back(ev.m_eventId);
-    return false;
-}
-
 void MusicSystem::StartSystem(TalEngine& engine) {
     auto* audio = engine.GetSystem<AudioSystem>();
     if (auto* sfx = audio ? audio->GetManager<SfxManager>() : nullptr) sfx->PlaySound(m_music, -1);

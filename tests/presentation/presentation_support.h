@@ -11,6 +11,7 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/components/PtdStopAllSfx.h"
+#include "support/ear_support.h"
 #include "support/files_support.h"
 #include "tween/ITween.h"
 
@@ -42,13 +43,9 @@ class FrameTween : public Platform::Script, public Talvero::ITween {
     int m_plays = 0, m_stops = 0, m_fastForwards = 0;
 };
 
-// Journals the id of every event offered to its object; reacts to none.
-class Ear : public Talvero::PtdComponentActive {
-  public:
-    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
-};
-std::vector<std::string>& Heard();
-int HeardCount(std::string_view eventId);
+using TestSupport::Ear;
+using TestSupport::Heard;
+using TestSupport::HeardCount;
 
 // Stands in for the game system: starts its looping music on the sound manager and names it.
 class MusicSystem : public Platform::Script, public Talvero::ISystem, public Talvero::IBackgroundMusicSource {
