@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "util/MathExtensions.h"
+
 namespace Talvero {
 
 // Stored by number in scene data, so the values never change.
@@ -33,15 +35,6 @@ enum class Easing : std::int32_t {
     OutBack = 23,
     InOutBack = 24,
 };
-
-namespace EasingDetail {
-// Relative tolerance of one millionth, or a few denormal steps next to zero.
-inline bool Approximately(float a, float b) {
-    float tol = std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)),
-                          8.0f * std::numeric_limits<float>::denorm_min());
-    return std::fabs(b - a) < tol;
-}
-} // namespace EasingDetail
 
 struct Quadratic {
     static float In(float k) { return k * k; }
@@ -104,14 +97,14 @@ struct Sinusoidal {
 
 struct Exponential {
     static float In(float k) {
-        return EasingDetail::Approximately(k, 0.0f) ? 0.0f : std::exp2(10.0f * (k - 1.0f));
+        return MathExtensions::Approximately(k, 0.0f) ? 0.0f : std::exp2(10.0f * (k - 1.0f));
     }
     static float Out(float k) {
-        return EasingDetail::Approximately(k, 1.0f) ? 1.0f : 1.0f - std::exp2(-10.0f * k);
+        return MathExtensions::Approximately(k, 1.0f) ? 1.0f : 1.0f - std::exp2(-10.0f * k);
     }
     static float InOut(float k) {
-        if (EasingDetail::Approximately(k, 0.0f)) return 0.0f;
-        if (EasingDetail::Approximately(k, 1.0f)) return 1.0f;
+        if (MathExtensions::Approximately(k, 0.0f)) return 0.0f;
+        if (MathExtensions::Approximately(k, 1.0f)) return 1.0f;
         float d = k * 2.0f;
         if (d < 1.0f) return 0.5f * std::exp2(10.0f * (d - 1.0f));
         return 0.5f * (2.0f - std::exp2(-10.0f * (d - 1.0f)));
@@ -136,14 +129,14 @@ struct Circular {
 struct Elastic {
     static constexpr float TwoPi = 6.2831855f;
     static float In(float k) {
-        if (EasingDetail::Approximately(k, 0.0f)) return 0.0f;
-        if (EasingDetail::Approximately(k, 1.0f)) return 1.0f;
+        if (MathExtensions::Approximately(k, 0.0f)) return 0.0f;
+        if (MathExtensions::Approximately(k, 1.0f)) return 1.0f;
         float j = k - 1.0f;
         return -std::exp2(10.0f * j) * std::sin((j - 0.1f) * TwoPi / 0.4f);
     }
     static float Out(float k) {
-        if (EasingDetail::Approximately(k, 0.0f)) return 0.0f;
-        if (EasingDetail::Approximately(k, 1.0f)) return 1.0f;
+        if (MathExtensions::Approximately(k, 0.0f)) return 0.0f;
+        if (MathExtensions::Approximately(k, 1.0f)) return 1.0f;
         return std::exp2(-10.0f * k) * std::sin((k - 0.1f) * TwoPi / 0.4f) + 1.0f;
     }
     // No end tests here: the curve ends a hair beyond 0 and 1.

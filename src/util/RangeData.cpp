@@ -1,9 +1,5 @@
 #include "util/RangeData.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "util/MathExtensions.h"
 
 namespace Talvero {
@@ -15,15 +11,9 @@ void RangeData::Clamp() {
     m_max = MathExtensions::Clamp(m_max, m_min, 1000.0f);
 }
 
-bool RangeData::Approximately(float a, float b) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
-    return std::fabs(b - a) < tolerance;
-}
-
 float RangeData::GetRand() {
     Clamp();
-    if (Approximately(m_min, m_max)) return m_max;
+    if (MathExtensions::Approximately(m_min, m_max)) return m_max;
     Platform::Random rand = MathExtensions::GetRandom();
     return m_min + (m_max - m_min) * static_cast<float>(rand.NextDouble());
 }

@@ -24,9 +24,6 @@ struct RangeData {
     // Clamp(), then m_max when both ends are about equal, otherwise a uniform draw in [m_min, m_max)
     // from a freshly seeded generator.
     float GetRand();
-
-    // Equality within a relative millionth (or eight times the smallest float step).
-    static bool Approximately(float a, float b);
 };
 
 } // namespace Talvero

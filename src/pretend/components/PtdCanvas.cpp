@@ -1,9 +1,5 @@
 #include "pretend/components/PtdCanvas.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "platform/FieldVisitor.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
@@ -11,20 +7,12 @@
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
 #include "pretend/PtdObject.h"
+#include "util/MathExtensions.h"
 #include "util/UiRectExtensions.h"
 
 namespace Talvero {
 
 PLATFORM_REGISTER_SCRIPT(PtdCanvas);
-
-namespace {
-// Equal within a relative millionth, or eight times the smallest float step near zero.
-bool Approximately(float a, float b) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
-    return std::fabs(b - a) < tolerance;
-}
-} // namespace
 
 void PtdCanvas::Fields(Platform::FieldVisitor& v) {
     v.Field("m_canvasArea", m_canvasArea);
@@ -76,7 +64,7 @@ void PtdCanvas::Draw(Platform::Vec2 pos, Platform::Color color) {
     // The same spot is never stamped twice: a brush held still uses no stamps.
     for (const Platform::Image* stamp : m_renderers) {
         Platform::Vec2 at = stamp->Rect().WorldPosition();
-        if (Approximately(at.x, pos.x) && Approximately(at.y, pos.y)) return;
+        if (MathExtensions::Approximately(at.x, pos.x) && MathExtensions::Approximately(at.y, pos.y)) return;
     }
     const int count = static_cast<int>(m_renderers.size());
     if (m_curIdx >= count) m_curIdx = m_isRecycleable ? 0 : count - 1;
