@@ -1,8 +1,6 @@
 #include "game/ClearTemporaryData.h"
 
-#include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "game/LarkmoorPersister.h"
 #include "platform/Log.h"
 #include "platform/ScriptRegistry.h"
@@ -19,9 +17,7 @@ void ClearTemporaryData::Fields(Platform::FieldVisitor& v) {
 void ClearTemporaryData::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                        Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_persister = FindLarkmoorPersister(sceneStarter);
     if (!m_persister) Platform::Log::Error("larkmoor: no game persister to clear");
 }
 

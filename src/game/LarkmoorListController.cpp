@@ -1,6 +1,5 @@
 #include "game/LarkmoorListController.h"
 
-#include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
 #include "core/TalEngine.h"
 #include "game/LarkmoorAisle.h"
@@ -26,8 +25,7 @@ void LarkmoorListController::Fields(Platform::FieldVisitor& v) {
 void LarkmoorListController::InitSceneController(Talvero::ISceneStarter& starter) {
     Talvero::TalEngine* engine = starter.Engine();
     m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
-    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_persister = FindLarkmoorPersister(starter);
     if (!m_system || !m_persister) {
         Platform::Log::Error("larkmoor list: no game system or game persister");
         return;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GamePersisters.h"
+#include "core/ISceneStarter.h"
+#include "core/TalEngine.h"
 #include "platform/Log.h"
 #include "platform/ScriptRegistry.h"
 #include "util/StringExt.h"
@@ -9,6 +12,12 @@
 namespace Larkmoor {
 
 PLATFORM_REGISTER_SCRIPT(LarkmoorPersister);
+
+LarkmoorPersister* FindLarkmoorPersister(Talvero::ISceneStarter& sceneStarter) {
+    Talvero::TalEngine* engine = sceneStarter.Engine();
+    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
+    return persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+}
 
 void LarkmoorPersister::Init(Talvero::IDataSerializer& serializer) {
     CPersister<LarkmoorPersisterData>::Init(serializer);

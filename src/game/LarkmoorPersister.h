@@ -9,6 +9,10 @@
 #include "game/Item.h"
 #include "game/LarkmoorKeyedMap.h"
 
+namespace Talvero {
+class ISceneStarter;
+}
+
 namespace Larkmoor {
 
 // The content of "larkmoorsupermarket.txt": nothing but the progress counter.
@@ -88,5 +92,9 @@ class LarkmoorPersister : public Talvero::CPersister<LarkmoorPersisterData> {
   private:
     std::unique_ptr<LarkmoorTemporaryData> m_temp;
 };
+
+// The game's persister among the running engine's persisters, or null when there is none (a
+// scene run without the engine); looked up once by the components that read or keep the game.
+LarkmoorPersister* FindLarkmoorPersister(Talvero::ISceneStarter& sceneStarter);
 
 } // namespace Larkmoor

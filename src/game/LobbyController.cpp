@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
 #include "core/TalEngine.h"
 #include "game/CartItemData.h"
@@ -78,8 +77,7 @@ void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
 
     SetBGLimit();
 
-    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_persister = FindLarkmoorPersister(sceneStarter);
     // The lobby's list controller made the lobby aisle current before any component started.
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
     m_aisleName = aisle ? aisle->m_aisleName : std::string();

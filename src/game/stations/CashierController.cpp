@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "game/LarkmoorPersister.h"
 #include "game/stations/Utils.h"
 #include "platform/Graphics.h"
@@ -37,9 +35,7 @@ void CashierController::Fields(Platform::FieldVisitor& v) {
 void CashierController::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                       Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_persister = FindLarkmoorPersister(sceneStarter);
     if (m_persister)
         m_persister->SetTotalPrice(0);
     else

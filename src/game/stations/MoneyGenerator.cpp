@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "game/LarkmoorPersister.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
@@ -28,9 +26,7 @@ void MoneyGenerator::Fields(Platform::FieldVisitor& v) {
 }
 
 void MoneyGenerator::InitSceneController(Talvero::ISceneStarter& sceneStarter) {
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_persister = FindLarkmoorPersister(sceneStarter);
     m_random = Talvero::MathExtensions::GetRandom();
     if (m_moneyObject.empty()) return;
     if (!m_persister) {
