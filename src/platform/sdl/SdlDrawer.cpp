@@ -668,30 +668,20 @@ Drawer::TextEntry* Drawer::TextFor(const Text& text, int pixelSize, int wrap) {
 
 void Drawer::Sweep() {
     auto old = [this](unsigned lastUsed) { return lastUsed + KeepFrames < m_drawCount; };
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (old(it->second.lastUsed)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_pictures.erase(it);
-        } else {
-            ++it;
+    // Texture caches: an entry not drawn for KeepFrames frames gives its texture back.
+    auto sweepTextures = [&old](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (old(it->second.lastUsed)) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-    for (auto it = m_texts.begin(); it != m_texts.end();) {
-        if (old(it->second.lastUsed)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = m_texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_turned.begin(); it != m_turned.end();) {
-        if (old(it->second.lastUsed)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = m_turned.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    };
+    sweepTextures(m_pictures);
+    sweepTextures(m_texts);
+    sweepTextures(m_turned);
     for (auto it = m_sources.begin(); it != m_sources.end();)
         it = old(it->second.lastUsed) ? m_sources.erase(it) : std::next(it);
 }
