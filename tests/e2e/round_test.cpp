@@ -130,7 +130,8 @@ struct Shot {
 };
 
 TEST_F(RoundOutput, ScreenshotsShowEveryScene) {
-    // Canvas points (1920 x 1080 around the centre, y up) of the key objects and their colours.
+    // Canvas points (1920 x 1080 around the centre, y up) of the key objects and their colours,
+    // away from what moves or differs between runs (goods on the belt, change, texts).
     const std::vector<Shot> shots = {
         {"shot_menu.png",
          {{"play button", -110, -175, "#43a047"},
@@ -142,11 +143,17 @@ TEST_F(RoundOutput, ScreenshotsShowEveryScene) {
           {"bunny", 130, -440, "#ffffff"},
           {"right arrow", 850, -445, "#ffcd37"},
           {"list board", -942, 30, "#e4b37a"}}},
-        {"shot_aisle.png",
-         {{"apple", -243, 310, "#f8312f"},
+        {"shot_aisle_fruit.png",
+         {{"apple", -243, 300, "#f8312f"},
           {"banana", 110, 310, "#fef276"},
+          {"red shelf", -405, 125, "#bf5348"},
           {"list board", -946, 0, "#e3ae78"},
           {"home button", 850, 430, "#ab47bc"}}},
+        {"shot_aisle_vegetables.png",
+         {{"carrot", -243, 300, "#ff7428"}, {"green shelf", -405, 125, "#4c8c4f"}}},
+        {"shot_aisle_bakery.png", {{"bread", -243, 300, "#fdd9a0"}, {"brown shelf", -405, 125, "#a87843"}}},
+        {"shot_aisle_dairy.png",
+         {{"milk carton", -243, 300, "#8dc8f8"}, {"blue shelf", -405, 125, "#3b92b9"}}},
         {"shot_lobby_one_done.png",
          {{"fruit barrier", -300, 13, "#43a047"},
           {"closed fruit entrance", -420, 55, "#ffe6e4"},
@@ -154,14 +161,15 @@ TEST_F(RoundOutput, ScreenshotsShowEveryScene) {
         {"shot_lobby_done.png",
          {{"cashier counter", 170, 0, "#4db6ac"}, {"list board", -942, 30, "#e4b37a"}}},
         {"shot_cashier.png",
-         {{"belt", -600, -250, "#37474f"},
+         {{"belt rail", -600, -330, "#91b4b6"},
           {"register", -330, -40, "#ff7347"},
-          {"scanner", -60, -130, "#3d5059"}}},
+          {"scanner", -60, -30, "#54393d"},
+          {"cashier", -700, 60, "#9bd6e3"}}},
         {"shot_payment.png",
          {{"register", -330, -40, "#ff7347"},
-          {"change tray", -380, -250, "#a1887f"},
-          {"message panel", 420, 330, "#fef4dc"}}},
-        {"shot_thanks.png", {{"register", -330, -40, "#ff7347"}, {"message panel", 420, 330, "#fef4dc"}}},
+          {"change tray", -810, -385, "#8d6e63"},
+          {"message panel", 90, 400, "#fff8e1"}}},
+        {"shot_thanks.png", {{"register", -330, -40, "#ff7347"}, {"message panel", 90, 400, "#fff8e1"}}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.file);
