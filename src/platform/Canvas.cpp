@@ -10,11 +10,6 @@ namespace Platform {
 PLATFORM_REGISTER_SCRIPT(Canvas);
 PLATFORM_REGISTER_SCRIPT(CanvasScaler);
 
-static Vec2 CurrentScreen() {
-    if (auto* rt = Runtime::CurrentOrNull()) return rt->ScreenSize();
-    return {1280, 720};
-}
-
 void Canvas::OnAttach() {
     Owner()->Rect().m_canvas = this;
     m_scaler = Owner()->GetComponent<CanvasScaler>();
@@ -26,16 +21,18 @@ void Canvas::OnDestroy() {
 
 void Canvas::Fields(FieldVisitor& v) { v.Field("m_sortingOrder", m_sortingOrder); }
 
-float Canvas::ScaleFactor() const { return m_scaler ? m_scaler->FactorFor(CurrentScreen()) : 1.0f; }
+float Canvas::ScaleFactor() const {
+    return m_scaler ? m_scaler->FactorFor(Runtime::CurrentScreenSize()) : 1.0f;
+}
 
 Vec2 Canvas::CanvasSize() const {
     float f = ScaleFactor();
-    return CurrentScreen() / (f > 0 ? f : 1.0f);
+    return Runtime::CurrentScreenSize() / (f > 0 ? f : 1.0f);
 }
 
 Affine Canvas::CanvasMatrix() const {
     float f = ScaleFactor();
-    return Affine::Trs(CurrentScreen() / 2, 0, {f, f});
+    return Affine::Trs(Runtime::CurrentScreenSize() / 2, 0, {f, f});
 }
 
 void CanvasScaler::OnAttach() {

@@ -60,6 +60,10 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::CurrentOrNull() { return g_current; }
 
+Vec2 Runtime::CurrentScreenSize() {
+    return g_current ? g_current->ScreenSize() : RuntimeOptions{}.screenSize;
+}
+
 // --- scenes
 
 bool Runtime::LoadBuildList() {

@@ -38,6 +38,9 @@ public:
 
     static Runtime& Current();
     static Runtime* CurrentOrNull();
+    // The current runtime's screen, or the default screen when no runtime is running (objects
+    // laid out before one starts).
+    static Vec2 CurrentScreenSize();
 
     Resources& GetResources() { return m_resources; }
     const RuntimeOptions& Options() const { return m_options; }

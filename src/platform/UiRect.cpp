@@ -30,11 +30,6 @@ UiRect* UiRect::ParentRect() const {
     return p ? &p->Rect() : nullptr;
 }
 
-static Vec2 ScreenSizeOrDefault() {
-    if (auto* rt = Runtime::CurrentOrNull()) return rt->ScreenSize();
-    return {1280, 720};
-}
-
 void UiRect::ParentFrame(Vec2& size, Vec2& min) const {
     if (UiRect* p = ParentRect()) {
         size = p->Size();
@@ -42,7 +37,7 @@ void UiRect::ParentFrame(Vec2& size, Vec2& min) const {
         return;
     }
     // Top objects lie on the screen, origin at its lower-left corner.
-    size = ScreenSizeOrDefault();
+    size = Runtime::CurrentScreenSize();
     min = {0, 0};
 }
 
