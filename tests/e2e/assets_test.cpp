@@ -21,6 +21,7 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "pretend/components/PtdNavigatorScene.h"
 
 namespace {
 
@@ -124,8 +125,13 @@ TEST(Assets, MenuMusicGivesWayToTheShopMusicAndTheSoundSwitchMutesBoth) {
     ASSERT_NE(sfx, nullptr);
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(sfx->IsSoundPlaying("bg_kids_menu"));
+    // One copy of the tune, whoever asks for it.
+    int copies = 0;
+    for (Talvero::CSound* channel : sfx->Sources())
+        if (channel && channel->GetAudioName() == "bg_kids_menu") ++copies;
+    EXPECT_EQ(copies, 1);
 
-    // The play button stops the menu tune on its way out; the lobby has its own.
+    // The lobby ends the menu's tune and has its own.
     auto* menu = run.rt.FindObject("Canvas/Menu");
     auto* menuController = menu ? menu->GetComponent<Larkmoor::LarkmoorMenu>() : nullptr;
     ASSERT_NE(menuController, nullptr);
@@ -137,6 +143,19 @@ TEST(Assets, MenuMusicGivesWayToTheShopMusicAndTheSoundSwitchMutesBoth) {
     ASSERT_NE(music->SourceSound(), nullptr);
     EXPECT_EQ(music->SourceSound()->GetAudioName(), "bg_kids_shop");
     EXPECT_GT(music->Volume(), 0);
+
+    // Back in the menu: its tune again, once, and the shop's fades out.
+    auto* back = run.rt.FindObject("Canvas/Root/Main/Back");
+    auto* toMenu = back ? back->GetComponent<Talvero::PtdNavigatorScene>() : nullptr;
+    ASSERT_NE(toMenu, nullptr);
+    toMenu->OnReceiveEvent(Talvero::BaseSenderEv("back", "ev_back"), Talvero::EventScope::Internal);
+    run.Frames(180);
+    ASSERT_EQ(run.rt.ActiveScene().name, "menu");
+    copies = 0;
+    for (Talvero::CSound* channel : sfx->Sources())
+        if (channel && channel->GetAudioName() == "bg_kids_menu") ++copies;
+    EXPECT_EQ(copies, 1);
+    EXPECT_FALSE(music->SourceSound()->IsPlaying());
 
     auto* system = run.Engine().GetSystem<Larkmoor::LarkmoorSystem>();
     system->SetIsSoundOn(false);
