@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,11 @@
 
 namespace {
 
+// A fresh save folder of this process, so that test programs of several build folders can run
+// at the same time.
 std::string DataDir(const std::string& tag) {
-    auto dir = std::filesystem::temp_directory_path() / ("larkmoor-e2e-" + tag);
+    auto dir = std::filesystem::temp_directory_path() /
+               ("larkmoor-e2e-" + tag + "-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
@@ -34,8 +38,8 @@ std::string DataDir(const std::string& tag) {
 
 // The game on the real assets, started in its first scene like the executable does.
 struct AssetsRun {
-    explicit AssetsRun(const std::string& tag) {
-        Platform::DataFolder::SetPath(DataDir(tag));
+    explicit AssetsRun(const std::string& tag) : dataDir(DataDir(tag)) {
+        Platform::DataFolder::SetPath(dataDir);
         EXPECT_TRUE(rt.LoadBuildList());
         EXPECT_TRUE(rt.LoadSceneNow(rt.BuildList().front()));
         Frames(2);
@@ -49,7 +53,12 @@ struct AssetsRun {
         rt.LoadScene(scene);
         Frames(3);
     }
+    ~AssetsRun() {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
     Talvero::TalEngine& Engine() { return *Talvero::TalEngine::Instance(); }
+    std::string dataDir;
     Platform::LogCapture log;
     Platform::Runtime rt{Platform::RuntimeOptions{LARKMOOR_ASSETS, {1280, 720}, 1.0f / 60.0f}};
 };
