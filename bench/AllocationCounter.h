@@ -7,7 +7,9 @@
 
 inline std::atomic<long long> g_benchAllocations{0};
 
-inline long long AllocationCount() { return g_benchAllocations.load(std::memory_order_relaxed); }
+inline long long AllocationCount() {
+    return g_benchAllocations.load(std::memory_order_relaxed);
+}
 
 // Kept out of line so the compiler does not pair malloc with the sized delete.
 [[gnu::noinline]] void* operator new(std::size_t n) {
@@ -15,5 +17,9 @@ inline long long AllocationCount() { return g_benchAllocations.load(std::memory_
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

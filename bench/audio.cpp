@@ -44,7 +44,7 @@ void WriteWav(const std::filesystem::path& file, float seconds) {
 }
 
 class Driver : public Platform::Script {
-public:
+  public:
     void Update(float dt) override { m_system->UpdateSystem(dt); }
     Talvero::AudioSystem* m_system = nullptr;
 };

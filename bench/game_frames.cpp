@@ -38,7 +38,8 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
         rt.Step(1 / 60.f);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 
 BENCHMARK_CAPTURE(BM_SceneFrame, menu, std::string("menu"))->Unit(benchmark::kMicrosecond);

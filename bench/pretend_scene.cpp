@@ -24,7 +24,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Listens for a few events like a typical behaviour and counts its frames.
 class Behaviour : public PtdComponentActive, public IUpdateableComponent {
-public:
+  public:
     void UpdateComponent(float dt) override { m_time += dt; }
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
         PtdComponentActive::OnReceiveEvent(ev, scope);
@@ -92,7 +92,8 @@ void PerObject(benchmark::State& state, long long allocations, const char* alloc
 void BM_PretendFrame1000(benchmark::State& state) {
     Scene s;
     long long before = AllocationCount();
-    for (auto _ : state) s.controller->UpdateSceneController(kFrame);
+    for (auto _ : state)
+        s.controller->UpdateSceneController(kFrame);
     PerObject(state, AllocationCount() - before, "allocs_per_frame");
 }
 BENCHMARK(BM_PretendFrame1000)->Unit(benchmark::kMicrosecond);
@@ -102,7 +103,8 @@ void BM_Broadcast1000(benchmark::State& state) {
     Scene s;
     const BaseSenderEv ev("cart", "ev_right");
     long long before = AllocationCount();
-    for (auto _ : state) s.controller->BroadcastEvent(s.sender, ev);
+    for (auto _ : state)
+        s.controller->BroadcastEvent(s.sender, ev);
     PerObject(state, AllocationCount() - before, "allocs_per_event");
 }
 BENCHMARK(BM_Broadcast1000)->Unit(benchmark::kMicrosecond);

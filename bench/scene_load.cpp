@@ -28,20 +28,23 @@ std::string MakeAssets(int n) {
     auto dir = std::filesystem::temp_directory_path() / ("larkmoor-bench-" + std::to_string(n));
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "resources");
-    json canvas{{"name", "Canvas"}, {"scripts", json::array({json{{"type", "Canvas"}}, json{{"type", "CanvasScaler"}}})}};
+    json canvas{{"name", "Canvas"},
+                {"scripts", json::array({json{{"type", "Canvas"}}, json{{"type", "CanvasScaler"}}})}};
     json shelves = json::array();
     int made = 1;
     for (int s = 0; made < n; ++s) {
         json shelf{{"name", "Shelf" + std::to_string(s)}, {"children", json::array()}};
         ++made;
-        for (int g = 0; g < 20 && made < n; ++g, ++made) shelf["children"].push_back(Good(g));
+        for (int g = 0; g < 20 && made < n; ++g, ++made)
+            shelf["children"].push_back(Good(g));
         shelves.push_back(shelf);
     }
     canvas["children"] = shelves;
     std::ofstream(dir / "scenes" / "big.json") << json{{"objects", json::array({canvas})}}.dump();
     std::ofstream(dir / "scenes" / "build.json") << json{{"scenes", {"big"}}}.dump();
     json tmpl{{"name", "Rack"}, {"children", json::array()}};
-    for (int i = 0; i < 99; ++i) tmpl["children"].push_back(Good(i));
+    for (int i = 0; i < 99; ++i)
+        tmpl["children"].push_back(Good(i));
     std::ofstream(dir / "resources" / "rack.json") << tmpl.dump();
     return dir.string();
 }
@@ -50,10 +53,10 @@ void BM_LoadScene2000(benchmark::State& state) {
     std::string assets = MakeAssets(2000);
     Platform::Runtime rt{Platform::RuntimeOptions{assets}};
     rt.LoadBuildList();
-    for (auto _ : state) rt.LoadSceneNow("big");
-    state.counters["per_object"] = benchmark::Counter(2000.0,
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    for (auto _ : state)
+        rt.LoadSceneNow("big");
+    state.counters["per_object"] = benchmark::Counter(2000.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadScene2000)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +90,8 @@ void BM_IdleFrame2000(benchmark::State& state) {
     rt.LoadSceneNow("big");
     rt.Run(3);
     long long before = AllocationCount();
-    for (auto _ : state) rt.Step(1 / 60.f);
+    for (auto _ : state)
+        rt.Step(1 / 60.f);
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }

@@ -18,15 +18,18 @@ SfxManager* FindSoundManager(ISceneStarter& sceneStarter) {
 void AudioSystem::InitSystem() {
     m_audioManagers.clear();
     if (Owner()) Owner()->GetComponentsInChildren(m_audioManagers, true);
-    for (IAudioManager* m : m_audioManagers) m->InitAudioManager();
+    for (IAudioManager* m : m_audioManagers)
+        m->InitAudioManager();
 }
 
 void AudioSystem::UpdateSystem(float dt) {
-    for (IAudioManager* m : m_audioManagers) m->UpdateAudio(dt);
+    for (IAudioManager* m : m_audioManagers)
+        m->UpdateAudio(dt);
 }
 
 void AudioSystem::OnChangeScene(int index) {
-    for (IAudioManager* m : m_audioManagers) m->OnChangeScene(index);
+    for (IAudioManager* m : m_audioManagers)
+        m->OnChangeScene(index);
 }
 
 } // namespace Talvero

@@ -12,7 +12,7 @@ class SfxManager;
 
 // The global system that owns the audio managers on its object and below it.
 class AudioSystem : public Platform::Script, public ISystem {
-public:
+  public:
     // Collects the managers, inactive ones included, in hierarchy order, and initialises them.
     void InitSystem() override;
     void StartSystem(TalEngine&) override {}
@@ -27,7 +27,7 @@ public:
     }
     const std::vector<IAudioManager*>& Managers() const { return m_audioManagers; }
 
-private:
+  private:
     std::vector<IAudioManager*> m_audioManagers;
 };
 

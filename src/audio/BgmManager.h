@@ -16,7 +16,7 @@ namespace Talvero {
 
 // Plays the music playlist of the current scene index on one channel, track after track.
 class BgmManager : public Platform::Script, public IAudioManager {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     float Volume() const override { return m_volume; }
@@ -44,7 +44,7 @@ public:
     // Fade speed of track changes and fade-ins, volume units per second.
     static constexpr float kFadeSpeed = 1.0f;
 
-private:
+  private:
     struct Track {
         Platform::AudioClip* clip = nullptr;
         int loopCount = 0;

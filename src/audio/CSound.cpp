@@ -13,7 +13,9 @@ namespace Talvero {
 
 PLATFORM_REGISTER_SCRIPT(CSound);
 
-void CSound::Fields(Platform::FieldVisitor& v) { v.Field("m_audioSource", m_audioSource); }
+void CSound::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_audioSource", m_audioSource);
+}
 
 Platform::AudioSource* CSound::Source() {
     if (!m_audioSource) m_audioSource = GetComponent<Platform::AudioSource>();

@@ -18,15 +18,15 @@ enum class AudioFadeType { IN = 0, OUT = 1, NONE = 2 };
 // One audio channel: an audio source plus the delay, loop and fade logic its manager drives once
 // a frame. The channel is free while its scene object is inactive and busy while it is active.
 class CSound : public Platform::Script {
-public:
+  public:
     using Callback = std::function<void()>;
 
     void Fields(Platform::FieldVisitor& v) override;
 
     // Sets up a request; the clip starts at the first update after the delay. loopCount is the
     // number of plays (0 plays nothing, negative loops until stopped).
-    void PlaySound(Platform::AudioClip* audioClip, int loopCount, bool isFadeInOnPlay, float delay, float fadeSpeed,
-                   Callback onStopCallback = {});
+    void PlaySound(Platform::AudioClip* audioClip, int loopCount, bool isFadeInOnPlay, float delay,
+                   float fadeSpeed, Callback onStopCallback = {});
     void UpdateSound(float dt);
     // Stops and clears the channel and frees it.
     void ResetSound();
@@ -48,7 +48,7 @@ public:
     bool IsWaiting() const { return m_delayTimer.has_value(); }
     Platform::AudioSource* GetAudioSource() { return Source(); }
 
-private:
+  private:
     // The linked source, or the one beside this script when none was linked.
     Platform::AudioSource* Source();
     const Platform::AudioSource* Source() const { return const_cast<CSound*>(this)->Source(); }

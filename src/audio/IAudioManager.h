@@ -4,7 +4,7 @@ namespace Talvero {
 
 // An audio manager driven by the audio system.
 class IAudioManager {
-public:
+  public:
     virtual ~IAudioManager() = default;
     virtual float Volume() const = 0;
     virtual void SetVolume(float volume) = 0;

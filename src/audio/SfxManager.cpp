@@ -45,7 +45,8 @@ void SfxManager::PlaySound(const SfxData& sfxData) {
 }
 
 void SfxManager::PlaySound(const std::vector<SfxData>& sfxData) {
-    for (const auto& s : sfxData) PlaySound(s);
+    for (const auto& s : sfxData)
+        PlaySound(s);
 }
 
 CSound* SfxManager::FreeChannel() const {

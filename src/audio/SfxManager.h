@@ -19,7 +19,7 @@ namespace Talvero {
 // Plays named clips on a fixed bank of channels shared by the whole app. Scene changes do not
 // touch it, so looping sounds go on until they are stopped.
 class SfxManager : public Platform::Script, public IAudioManager {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     float Volume() const override { return m_volume; }
@@ -53,7 +53,7 @@ public:
     // Fade speed of sounds that fade in, volume units per second.
     static constexpr float kFadeInSpeed = 0.5f;
 
-private:
+  private:
     CSound* FreeChannel() const;
 
     std::vector<CSound*> m_sources;

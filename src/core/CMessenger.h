@@ -8,7 +8,7 @@ namespace Talvero {
 
 // A list of observers that receive typed broadcasts, in the order they were added.
 class CMessenger {
-public:
+  public:
     // Adds the observer unless it is already there.
     void AddObserver(IObserver<>* observer);
     // True when the observer was there.
@@ -23,7 +23,7 @@ public:
             if (auto* o = dynamic_cast<IObserver<T>*>(m_observers[i])) o->ReceiveMessage(msg);
     }
 
-private:
+  private:
     std::vector<IObserver<>*> m_observers;
 };
 

@@ -14,16 +14,20 @@ GamePersisters::~GamePersisters() = default;
 void GamePersisters::InitSystem() {
     m_persisters.clear();
     Owner()->GetComponentsInChildren(m_persisters, true);
-    for (IPersister<>* p : m_persisters) p->Init(*m_serializer);
-    for (IPersister<>* p : m_persisters) p->StartPersister(*this);
+    for (IPersister<>* p : m_persisters)
+        p->Init(*m_serializer);
+    for (IPersister<>* p : m_persisters)
+        p->StartPersister(*this);
 }
 
 void GamePersisters::SaveAll() {
-    for (IPersister<>* p : m_persisters) p->Save(*m_serializer);
+    for (IPersister<>* p : m_persisters)
+        p->Save(*m_serializer);
 }
 
 void GamePersisters::ResetPersisters() {
-    for (IPersister<>* p : m_persisters) p->Reset(*m_serializer);
+    for (IPersister<>* p : m_persisters)
+        p->Reset(*m_serializer);
 }
 
 } // namespace Talvero

@@ -13,7 +13,7 @@ namespace Talvero {
 // inactive ones included, in hierarchy order). It loads every file while the engine initialises
 // its systems, hands persisters out by type and saves them all on request.
 class GamePersisters : public Platform::Script, public ISystem {
-public:
+  public:
     GamePersisters();
     ~GamePersisters() override;
 
@@ -34,7 +34,7 @@ public:
     const std::vector<IPersister<>*>& Persisters() const { return m_persisters; }
     IDataSerializer& Serializer() { return *m_serializer; }
 
-private:
+  private:
     std::vector<IPersister<>*> m_persisters;
     std::unique_ptr<IDataSerializer> m_serializer;
 };

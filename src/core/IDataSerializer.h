@@ -8,7 +8,7 @@ namespace Talvero {
 
 // Reads and writes plain records (structs with Fields(FieldVisitor&)) as files.
 class IDataSerializer {
-public:
+  public:
     virtual ~IDataSerializer() = default;
 
     // Writes the whole record to path, creating the file or replacing its content. False when the
@@ -26,7 +26,7 @@ public:
     // Deletes the file when there is one.
     virtual void Delete(const std::string& path) = 0;
 
-protected:
+  protected:
     // A record of any type, seen through its field list.
     struct RecordRef {
         void* record;

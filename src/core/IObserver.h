@@ -8,12 +8,12 @@ namespace Talvero {
 template <class T = void> class IObserver;
 
 template <> class IObserver<void> {
-public:
+  public:
     virtual ~IObserver() = default;
 };
 
 template <class T> class IObserver : public virtual IObserver<void> {
-public:
+  public:
     virtual void ReceiveMessage(const T& ev) = 0;
 };
 

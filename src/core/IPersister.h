@@ -16,7 +16,7 @@ class GamePersisters;
 template <class T = void> class IPersister;
 
 template <> class IPersister<void> {
-public:
+  public:
     virtual ~IPersister() = default;
     // Writes the record to its file.
     virtual void Save(IDataSerializer& serializer) = 0;
@@ -38,7 +38,7 @@ inline std::string PersisterPath(std::string_view fileName) {
 // Init or, when there is no file yet, creates the default record and writes it at once.
 // A concrete persister gives its file path (its static GetPath()) and, when needed, its defaults.
 template <class TData> class CPersister : public Platform::Script, public IPersister<TData> {
-public:
+  public:
     void Save(IDataSerializer& serializer) override {
         if (m_data) serializer.Save(*m_data, FilePath());
     }
@@ -56,7 +56,7 @@ public:
     // The record; null before Init.
     TData* Data() const { return m_data.get(); }
 
-protected:
+  protected:
     virtual std::string FilePath() const = 0;
     virtual std::unique_ptr<TData> CreateDefault() const { return std::make_unique<TData>(); }
 

@@ -9,7 +9,7 @@ class TalEngine;
 
 // What a scene controller sees of its scene starter.
 class ISceneStarter {
-public:
+  public:
     virtual ~ISceneStarter() = default;
     // The running engine; null when the scene runs without one.
     virtual TalEngine* Engine() const = 0;

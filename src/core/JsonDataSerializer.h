@@ -7,7 +7,7 @@ namespace Talvero {
 // read or parsed counts as missing; it is first moved aside ("<file>.corrupt") so that nothing
 // the player had is lost, with a warning naming it.
 class JsonDataSerializer : public IDataSerializer {
-public:
+  public:
     bool Exists(const std::string& path) const override;
     void Delete(const std::string& path) override;
 
@@ -15,11 +15,11 @@ public:
     // earlier ones are already there.
     static std::string CorruptPath(const std::string& path);
 
-protected:
+  protected:
     bool SaveRecord(RecordRef record, const std::string& path) override;
     bool LoadRecord(RecordRef record, const std::string& path) override;
 
-private:
+  private:
     static void KeepCorrupt(const std::string& path, const std::string* content);
 };
 

@@ -29,12 +29,15 @@ void SceneStarter::Start() {
         if (std::find(m_controllers.begin(), m_controllers.end(), controller) == m_controllers.end())
             m_controllers.push_back(controller);
     }
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->InitSceneController(*this);
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->StartSceneController(*this);
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->InitSceneController(*this);
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->StartSceneController(*this);
 }
 
 void SceneStarter::Update(float dt) {
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->UpdateSceneController(dt);
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->UpdateSceneController(dt);
 }
 
 } // namespace Talvero

@@ -9,7 +9,7 @@ namespace Talvero {
 // One per scene: at the scene's first frame it collects the controllers of the listed objects,
 // initialises all of them, then starts all of them; afterwards it updates them every frame.
 class SceneStarter : public Platform::Script, public ISceneStarter {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
     void Start() override;
     void Update(float dt) override;
@@ -19,7 +19,7 @@ public:
 
     std::vector<Platform::SceneObject*> m_sceneControllerObjs;
 
-private:
+  private:
     std::vector<ISceneController*> m_controllers;
     TalEngine* m_engine = nullptr;
 };

@@ -50,7 +50,8 @@ void TalEngine::CreateSystems() {
         system->InitSystem();
         m_systems.push_back(system);
     }
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->StartSystem(*this);
+    for (size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->StartSystem(*this);
 }
 
 void TalEngine::KeepAlive() {
@@ -62,11 +63,13 @@ void TalEngine::KeepAlive() {
 void TalEngine::Update(float dt) {
     if (m_isDuplicate) return;
     // Index loop: the list is read afresh at every step.
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->UpdateSystem(dt);
+    for (size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->UpdateSystem(dt);
 }
 
 void TalEngine::OnSceneLoaded(int buildIndex) {
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnChangeScene(buildIndex);
+    for (size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->OnChangeScene(buildIndex);
 }
 
 void TalEngine::OnDestroy() {

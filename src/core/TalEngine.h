@@ -17,7 +17,7 @@ namespace Talvero {
 // every scene load, and lives, with its systems below it, for the whole run. A second engine
 // object (the first scene entered again) removes itself.
 class TalEngine : public Platform::Script {
-public:
+  public:
     // The one live engine; null until the first engine object is created.
     static TalEngine* Instance() { return s_instance; }
 
@@ -42,7 +42,7 @@ public:
     // Editor data: one template per global system, in creation order.
     std::vector<Platform::ObjectTemplate*> m_systemTemplates;
 
-private:
+  private:
     void CreateSystems();
     void OnSceneLoaded(int buildIndex);
     void KeepAlive();

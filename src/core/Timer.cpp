@@ -4,6 +4,8 @@
 
 namespace Talvero {
 
-void Timer::AddTime(float time) { m_data.Cur = std::clamp(m_data.Cur - time, 0.0f, std::max(0.0f, m_data.Max)); }
+void Timer::AddTime(float time) {
+    m_data.Cur = std::clamp(m_data.Cur - time, 0.0f, std::max(0.0f, m_data.Max));
+}
 
 } // namespace Talvero

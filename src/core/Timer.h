@@ -15,7 +15,7 @@ struct TimerData {
 // A frame-driven stopwatch: its user advances it with the frame time; it owns no clock and
 // keeps counting past Max.
 class Timer {
-public:
+  public:
     explicit Timer(float max) : m_data(max) {}
     explicit Timer(int max) : m_data(static_cast<float>(max)) {}
     // So that a double span is not ambiguous between the two above.
@@ -39,7 +39,7 @@ public:
     TimerData& Data() { return m_data; }
     const TimerData& Data() const { return m_data; }
 
-private:
+  private:
     TimerData m_data;
 };
 

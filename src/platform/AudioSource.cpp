@@ -26,11 +26,17 @@ double Now() {
 }
 } // namespace
 
-AudioSource::AudioSource() { Registry().push_back(this); }
+AudioSource::AudioSource() {
+    Registry().push_back(this);
+}
 
-AudioSource::~AudioSource() { std::erase(Registry(), this); }
+AudioSource::~AudioSource() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
+const std::vector<AudioSource*>& AudioSource::All() {
+    return Registry();
+}
 
 void AudioSource::Fields(FieldVisitor& v) {
     v.Field("m_clip", m_clip);
@@ -39,8 +45,12 @@ void AudioSource::Fields(FieldVisitor& v) {
     if (v.IsReading()) m_volume = std::clamp(m_volume, 0.0f, 1.0f);
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip == m_clip) return;
@@ -53,9 +63,13 @@ void AudioSource::SetVolume(float volume) {
     m_volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
-float AudioSource::ClipLength() const { return m_clip ? std::max(0.0f, m_clip->Length()) : 0.0f; }
+float AudioSource::ClipLength() const {
+    return m_clip ? std::max(0.0f, m_clip->Length()) : 0.0f;
+}
 
-double AudioSource::Elapsed() const { return m_state == State::Paused ? m_pausedAt : Now() - m_startTime; }
+double AudioSource::Elapsed() const {
+    return m_state == State::Paused ? m_pausedAt : Now() - m_startTime;
+}
 
 void AudioSource::Play() {
     if (!m_clip) return;

@@ -13,7 +13,7 @@ class AudioClip;
 // card; an output backend only mirrors what the sources do. Disabling or deactivating the source
 // stops it.
 class AudioSource : public Script {
-public:
+  public:
     AudioSource();
     ~AudioSource() override;
 
@@ -53,7 +53,7 @@ public:
     // Every audio source that exists, in creation order; for output backends.
     static const std::vector<AudioSource*>& All();
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
     // Seconds since the start of the current play, not wrapped for looping clips.
     double Elapsed() const;

@@ -19,7 +19,9 @@ void Canvas::OnDestroy() {
     if (Owner() && Owner()->Rect().m_canvas == this) Owner()->Rect().m_canvas = nullptr;
 }
 
-void Canvas::Fields(FieldVisitor& v) { v.Field("m_sortingOrder", m_sortingOrder); }
+void Canvas::Fields(FieldVisitor& v) {
+    v.Field("m_sortingOrder", m_sortingOrder);
+}
 
 float Canvas::ScaleFactor() const {
     return m_scaler ? m_scaler->FactorFor(Runtime::CurrentScreenSize()) : 1.0f;

@@ -9,7 +9,7 @@ class CanvasScaler;
 // Marks a top object as a screen canvas: its rectangle covers the screen, placed at the screen's
 // centre and scaled by the scaler's factor, so its size in UI units is screen / factor.
 class Canvas : public Script {
-public:
+  public:
     void OnAttach() override;
     void OnDestroy() override;
     void Fields(FieldVisitor& v) override;
@@ -19,7 +19,7 @@ public:
     Affine CanvasMatrix() const;
     int SortingOrder() const { return m_sortingOrder; }
 
-private:
+  private:
     friend class CanvasScaler;
     CanvasScaler* m_scaler = nullptr;
     int m_sortingOrder = 0;
@@ -28,7 +28,7 @@ private:
 enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
 class CanvasScaler : public Script {
-public:
+  public:
     void OnAttach() override;
     void OnDestroy() override;
     void Fields(FieldVisitor& v) override;
@@ -43,7 +43,7 @@ public:
     // Scale factor for a screen of the given pixel size.
     float FactorFor(Vec2 screen) const;
 
-private:
+  private:
     Vec2 m_referenceResolution{1920, 1080};
     ScreenMatchMode m_screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float m_matchWidthOrHeight = 0;

@@ -18,16 +18,20 @@ class ObjectTemplate;
 class FieldVisitor;
 
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); } && !std::is_pointer_v<T>;
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+}
+&&!std::is_pointer_v<T>;
 
 template <class T>
-concept ResourceType = std::same_as<T, Sprite> || std::same_as<T, AudioClip> || std::same_as<T, ObjectTemplate>;
+concept ResourceType =
+    std::same_as<T, Sprite> || std::same_as<T, AudioClip> || std::same_as<T, ObjectTemplate>;
 
 // Walks the editor fields of a script or the members of a plain record. The same list of
 // Field() calls loads scene files, copies objects, reads and writes save files.
 // Readers leave a field untouched when the source does not mention it.
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     // True while values flow into the fields (loading, copying), false while they are written out.
@@ -55,13 +59,14 @@ public:
 
     // A reference to a scene object (or to a script on it). current is the referenced object on
     // writing; bind receives the resolved object on reading, possibly after the whole file is read.
-    virtual void ObjectRef(std::string_view name, SceneObject* current, std::function<void(SceneObject*)> bind) = 0;
+    virtual void ObjectRef(std::string_view name, SceneObject* current,
+                           std::function<void(SceneObject*)> bind) = 0;
     // A resource by path; returns true when a path was read into path.
     virtual bool ResourcePath(std::string_view name, std::string& path) = 0;
 
     template <class T> void Field(std::string_view name, T& value) { Dispatch(name, value); }
 
-private:
+  private:
     template <class T> void Dispatch(std::string_view name, T& value) {
         if constexpr (std::is_enum_v<T>) {
             int i = static_cast<int>(value);

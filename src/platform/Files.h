@@ -25,7 +25,7 @@ std::string Combine(std::string_view folder, std::string_view name);
 
 // The app's writable per-user data folder.
 class DataFolder {
-public:
+  public:
     // $XDG_DATA_HOME/larkmoor, or ~/.local/share/larkmoor.
     static std::string DefaultPath();
     static const std::string& Path();

@@ -76,6 +76,8 @@ bool FadeGroup::AllowsRaycasts(const SceneObject* obj) {
     return true;
 }
 
-void Mask::Fields(FieldVisitor& v) { v.Field("m_showMaskGraphic", m_showMaskGraphic); }
+void Mask::Fields(FieldVisitor& v) {
+    v.Field("m_showMaskGraphic", m_showMaskGraphic);
+}
 
 } // namespace Platform

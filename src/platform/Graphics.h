@@ -10,20 +10,20 @@ class Sprite;
 
 // Something drawn for its rectangle; the topmost raycast target under the pointer receives input.
 class Graphic : public Script {
-public:
+  public:
     Color GetColor() const { return m_color; }
     void SetColor(Color c) { m_color = c; }
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool v) { m_raycastTarget = v; }
 
-protected:
+  protected:
     void GraphicFields(FieldVisitor& v);
     Color m_color{1, 1, 1, 1};
     bool m_raycastTarget = true;
 };
 
 class Image : public Graphic {
-public:
+  public:
     void Fields(FieldVisitor& v) override;
 
     Sprite* GetSprite() const { return m_sprite; }
@@ -35,15 +35,25 @@ public:
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize();
 
-private:
+  private:
     Sprite* m_sprite = nullptr;
     bool m_preserveAspect = false;
 };
 
-enum class TextAlign { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
-public:
+  public:
     Text() { m_raycastTarget = false; }
     void Fields(FieldVisitor& v) override;
 
@@ -55,7 +65,7 @@ public:
     void SetAlignment(TextAlign a) { m_alignment = a; }
     bool Bold() const { return m_bold; }
 
-private:
+  private:
     std::string m_text;
     int m_fontSize = 32;
     TextAlign m_alignment = TextAlign::MiddleCenter;
@@ -64,7 +74,7 @@ private:
 
 // Alpha, interactable and blocks-raycasts for a whole branch; alphas multiply down the tree.
 class FadeGroup : public Script {
-public:
+  public:
     void Fields(FieldVisitor& v) override;
 
     float Alpha() const { return m_alpha; }
@@ -80,7 +90,7 @@ public:
     // Whether every fade group from obj upwards lets raycasts through.
     static bool AllowsRaycasts(const SceneObject* obj);
 
-private:
+  private:
     float m_alpha = 1;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;
@@ -89,11 +99,11 @@ private:
 
 // Clips the drawing (and the input) of its children to its rectangle.
 class Mask : public Script {
-public:
+  public:
     void Fields(FieldVisitor& v) override;
     bool ShowMaskGraphic() const { return m_showMaskGraphic; }
 
-private:
+  private:
     bool m_showMaskGraphic = true;
 };
 

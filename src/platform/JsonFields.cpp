@@ -30,7 +30,8 @@ void JsonFieldReader::ReportUnknown(const Frame& f) {
     if (!m_reportUnknown || !m_reporter || !f.node->is_object()) return;
     for (auto it = f.node->begin(); it != f.node->end(); ++it) {
         bool known = false;
-        for (const auto& s : f.seen) known = known || s == it.key();
+        for (const auto& s : f.seen)
+            known = known || s == it.key();
         if (!known) m_reporter(f.place, "unknown field '" + it.key() + "'");
     }
 }
@@ -119,7 +120,8 @@ bool JsonFieldReader::Floats(const json& j, float* out, size_t min, size_t max) 
     if (!j.is_array() || j.size() < min || j.size() > max) return false;
     for (const auto& e : j)
         if (!e.is_number()) return false;
-    for (size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+    for (size_t i = 0; i < j.size(); ++i)
+        out[i] = j[i].get<float>();
     return true;
 }
 
@@ -205,7 +207,8 @@ void JsonFieldReader::EndRecord() {
     m_stack.pop_back();
     // A record that is a list element shares its node with the element's frame: report it once, there.
     if (!m_stack.empty() && m_stack.back().node == done.node) {
-        for (auto& s : done.seen) m_stack.back().seen.push_back(std::move(s));
+        for (auto& s : done.seen)
+            m_stack.back().seen.push_back(std::move(s));
         return;
     }
     ReportUnknown(done);
@@ -233,7 +236,9 @@ void JsonFieldReader::EndElement() {
     m_stack.pop_back();
 }
 
-void JsonFieldReader::EndList() { m_stack.pop_back(); }
+void JsonFieldReader::EndList() {
+    m_stack.pop_back();
+}
 
 void JsonFieldReader::ObjectRef(std::string_view name, SceneObject*, std::function<void(SceneObject*)> bind) {
     const json* j = Member(name);
@@ -266,12 +271,24 @@ ordered_json& JsonFieldWriter::Slot(std::string_view name) {
     return cur[std::string(name)];
 }
 
-void JsonFieldWriter::Value(std::string_view name, bool& v) { Slot(name) = v; }
-void JsonFieldWriter::Value(std::string_view name, int& v) { Slot(name) = v; }
-void JsonFieldWriter::Value(std::string_view name, long long& v) { Slot(name) = v; }
-void JsonFieldWriter::Value(std::string_view name, float& v) { Slot(name) = FloatForJson(v); }
-void JsonFieldWriter::Value(std::string_view name, double& v) { Slot(name) = std::isfinite(v) ? v : 0.0; }
-void JsonFieldWriter::Value(std::string_view name, std::string& v) { Slot(name) = v; }
+void JsonFieldWriter::Value(std::string_view name, bool& v) {
+    Slot(name) = v;
+}
+void JsonFieldWriter::Value(std::string_view name, int& v) {
+    Slot(name) = v;
+}
+void JsonFieldWriter::Value(std::string_view name, long long& v) {
+    Slot(name) = v;
+}
+void JsonFieldWriter::Value(std::string_view name, float& v) {
+    Slot(name) = FloatForJson(v);
+}
+void JsonFieldWriter::Value(std::string_view name, double& v) {
+    Slot(name) = std::isfinite(v) ? v : 0.0;
+}
+void JsonFieldWriter::Value(std::string_view name, std::string& v) {
+    Slot(name) = v;
+}
 void JsonFieldWriter::Value(std::string_view name, Vec2& v) {
     Slot(name) = ordered_json::array({FloatForJson(v.x), FloatForJson(v.y)});
 }
@@ -279,11 +296,12 @@ void JsonFieldWriter::Value(std::string_view name, Vec3& v) {
     Slot(name) = ordered_json::array({FloatForJson(v.x), FloatForJson(v.y), FloatForJson(v.z)});
 }
 void JsonFieldWriter::Value(std::string_view name, Color& v) {
-    Slot(name) = ordered_json::array({FloatForJson(v.r), FloatForJson(v.g), FloatForJson(v.b), FloatForJson(v.a)});
+    Slot(name) =
+        ordered_json::array({FloatForJson(v.r), FloatForJson(v.g), FloatForJson(v.b), FloatForJson(v.a)});
 }
 void JsonFieldWriter::Value(std::string_view name, Rect& v) {
-    Slot(name) =
-        ordered_json::array({FloatForJson(v.x), FloatForJson(v.y), FloatForJson(v.width), FloatForJson(v.height)});
+    Slot(name) = ordered_json::array(
+        {FloatForJson(v.x), FloatForJson(v.y), FloatForJson(v.width), FloatForJson(v.height)});
 }
 
 bool JsonFieldWriter::BeginRecord(std::string_view name) {
@@ -293,7 +311,9 @@ bool JsonFieldWriter::BeginRecord(std::string_view name) {
     return true;
 }
 
-void JsonFieldWriter::EndRecord() { m_stack.pop_back(); }
+void JsonFieldWriter::EndRecord() {
+    m_stack.pop_back();
+}
 
 bool JsonFieldWriter::BeginList(std::string_view name, size_t&) {
     ordered_json& s = Slot(name);
@@ -308,10 +328,15 @@ void JsonFieldWriter::BeginElement(size_t) {
     m_stack.push_back(&list.back());
 }
 
-void JsonFieldWriter::EndElement() { m_stack.pop_back(); }
-void JsonFieldWriter::EndList() { m_stack.pop_back(); }
+void JsonFieldWriter::EndElement() {
+    m_stack.pop_back();
+}
+void JsonFieldWriter::EndList() {
+    m_stack.pop_back();
+}
 
-void JsonFieldWriter::ObjectRef(std::string_view name, SceneObject* current, std::function<void(SceneObject*)>) {
+void JsonFieldWriter::ObjectRef(std::string_view name, SceneObject* current,
+                                std::function<void(SceneObject*)>) {
     Slot(name) = (current && m_refs) ? m_refs(current) : ordered_json(nullptr);
 }
 

@@ -12,13 +12,13 @@ namespace Platform {
 // the wrong type keep them too and are reported. With reportUnknown, members that no field asked
 // for are reported as well.
 class JsonFieldReader : public FieldVisitor {
-public:
-    using RefHandler =
-        std::function<void(const nlohmann::json& value, std::function<void(SceneObject*)> bind, const std::string& place)>;
+  public:
+    using RefHandler = std::function<void(const nlohmann::json& value, std::function<void(SceneObject*)> bind,
+                                          const std::string& place)>;
     using Reporter = std::function<void(const std::string& place, const std::string& message)>;
 
-    JsonFieldReader(const nlohmann::json& node, std::string place, Reporter reporter = {}, RefHandler refs = {},
-                    bool reportUnknown = false);
+    JsonFieldReader(const nlohmann::json& node, std::string place, Reporter reporter = {},
+                    RefHandler refs = {}, bool reportUnknown = false);
     // Reports the unknown members of the top object (when asked to).
     void Finish();
 
@@ -39,10 +39,11 @@ public:
     void BeginElement(size_t index) override;
     void EndElement() override;
     void EndList() override;
-    void ObjectRef(std::string_view name, SceneObject* current, std::function<void(SceneObject*)> bind) override;
+    void ObjectRef(std::string_view name, SceneObject* current,
+                   std::function<void(SceneObject*)> bind) override;
     bool ResourcePath(std::string_view name, std::string& path) override;
 
-private:
+  private:
     struct Frame {
         const nlohmann::json* node;
         std::string place;
@@ -62,7 +63,7 @@ private:
 
 // Writes fields into a JSON object, members in the order the fields are visited.
 class JsonFieldWriter : public FieldVisitor {
-public:
+  public:
     using RefNamer = std::function<nlohmann::ordered_json(SceneObject*)>;
     explicit JsonFieldWriter(nlohmann::ordered_json& out, RefNamer refs = {});
 
@@ -83,10 +84,11 @@ public:
     void BeginElement(size_t index) override;
     void EndElement() override;
     void EndList() override;
-    void ObjectRef(std::string_view name, SceneObject* current, std::function<void(SceneObject*)> bind) override;
+    void ObjectRef(std::string_view name, SceneObject* current,
+                   std::function<void(SceneObject*)> bind) override;
     bool ResourcePath(std::string_view name, std::string& path) override;
 
-private:
+  private:
     nlohmann::ordered_json& Slot(std::string_view name);
     std::vector<nlohmann::ordered_json*> m_stack;
     RefNamer m_refs;

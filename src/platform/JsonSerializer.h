@@ -11,7 +11,7 @@ namespace Platform {
 // declaration order, UTF-8 without a byte-order mark. Members missing from the text keep their
 // defaults; members the record does not have are ignored.
 class JsonSerializer {
-public:
+  public:
     template <FieldRecord T> static std::string ToJson(const T& record) {
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
         JsonFieldWriter w(out);
@@ -28,10 +28,10 @@ public:
         return true;
     }
 
-private:
+  private:
     static std::string_view StripBom(std::string_view t) {
-        if (t.size() >= 3 && static_cast<unsigned char>(t[0]) == 0xEF && static_cast<unsigned char>(t[1]) == 0xBB &&
-            static_cast<unsigned char>(t[2]) == 0xBF)
+        if (t.size() >= 3 && static_cast<unsigned char>(t[0]) == 0xEF &&
+            static_cast<unsigned char>(t[1]) == 0xBB && static_cast<unsigned char>(t[2]) == 0xBF)
             t.remove_prefix(3);
         return t;
     }

@@ -27,7 +27,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     // Index loop: a hook may add or remove hooks.
     auto& hooks = Hooks();
-    for (size_t i = 0; i < hooks.size(); ++i) hooks[i].hook(level, text);
+    for (size_t i = 0; i < hooks.size(); ++i)
+        hooks[i].hook(level, text);
 }
 
 int Log::AddHook(Hook hook) {
@@ -41,10 +42,14 @@ void Log::RemoveHook(int id) {
     std::erase_if(hooks, [id](const HookEntry& e) { return e.id == id; });
 }
 
-void Log::SetEchoToStderr(bool echo) { g_echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    g_echo = echo;
+}
 
 LogCapture::LogCapture(bool echo) {
-    m_hook = Log::AddHook([this](LogLevel level, std::string_view text) { m_lines.push_back({level, std::string(text)}); });
+    m_hook = Log::AddHook([this](LogLevel level, std::string_view text) {
+        m_lines.push_back({level, std::string(text)});
+    });
     m_quiet = !echo;
     if (m_quiet) ++g_quietCaptures;
 }
@@ -62,7 +67,8 @@ bool LogCapture::Contains(std::string_view fragment) const {
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (const auto& l : m_lines) n += l.level == level;
+    for (const auto& l : m_lines)
+        n += l.level == level;
     return n;
 }
 

@@ -10,7 +10,7 @@ enum class LogLevel { Info, Warning, Error };
 
 // The engine log. Lines go to stderr; a hook (tests, the trace writer) sees every line as well.
 class Log {
-public:
+  public:
     using Hook = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -27,7 +27,7 @@ public:
 
 // Collects log lines while alive; for tests.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -43,7 +43,7 @@ public:
     int Count(LogLevel level) const;
     void Clear() { m_lines.clear(); }
 
-private:
+  private:
     std::vector<Line> m_lines;
     int m_hook;
     bool m_quiet = false;

@@ -12,7 +12,8 @@ namespace Platform {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-ObjectLoader::ObjectLoader(Resources& resources, std::string file) : m_resources(resources), m_file(std::move(file)) {}
+ObjectLoader::ObjectLoader(Resources& resources, std::string file)
+    : m_resources(resources), m_file(std::move(file)) {}
 
 void ObjectLoader::Report(const std::string& place, const std::string& message) {
     ++m_problems;
@@ -147,7 +148,8 @@ SceneObject* ObjectLoader::Build(const json& rawNode, SceneObject& parent, Scene
     if (node.contains("template") || !context) context = obj;
 
     auto reporter = [this](const std::string& p, const std::string& m) { Report(p, m); };
-    auto refs = [this, context](const json& value, std::function<void(SceneObject*)> bind, const std::string& p) {
+    auto refs = [this, context](const json& value, std::function<void(SceneObject*)> bind,
+                                const std::string& p) {
         m_refs.push_back({context, value, std::move(bind), p});
     };
 
@@ -183,7 +185,8 @@ SceneObject* ObjectLoader::Build(const json& rawNode, SceneObject& parent, Scene
                     continue;
                 }
                 Script& added = obj->AddScript(std::move(script));
-                if (auto e = sn.find("enabled"); e != sn.end() && e->is_boolean()) added.m_enabled = e->get<bool>();
+                if (auto e = sn.find("enabled"); e != sn.end() && e->is_boolean())
+                    added.m_enabled = e->get<bool>();
                 JsonFieldReader reader(sn, sp + " (" + type + ")", reporter, refs, true);
                 std::string ignored;
                 bool flag = true;
@@ -199,12 +202,14 @@ SceneObject* ObjectLoader::Build(const json& rawNode, SceneObject& parent, Scene
         if (!c->is_array()) {
             Report(here, "'children' must be a list");
         } else {
-            for (size_t i = 0; i < c->size(); ++i) Build((*c)[i], *obj, context, here + "/children/" + std::to_string(i));
+            for (size_t i = 0; i < c->size(); ++i)
+                Build((*c)[i], *obj, context, here + "/children/" + std::to_string(i));
         }
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& k = it.key();
-        if (k != "name" && k != "active" && k != "rect" && k != "scripts" && k != "children" && k != "template")
+        if (k != "name" && k != "active" && k != "rect" && k != "scripts" && k != "children" &&
+            k != "template")
             Report(here, "unknown member '" + k + "'");
     }
     return obj;
@@ -217,7 +222,8 @@ bool ObjectLoader::LoadScene(const json& doc, SceneObject& sceneRoot) {
         return false;
     }
     const json& objects = doc["objects"];
-    for (size_t i = 0; i < objects.size(); ++i) Build(objects[i], sceneRoot, &sceneRoot, "objects/" + std::to_string(i));
+    for (size_t i = 0; i < objects.size(); ++i)
+        Build(objects[i], sceneRoot, &sceneRoot, "objects/" + std::to_string(i));
     return true;
 }
 

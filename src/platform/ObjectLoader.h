@@ -21,7 +21,7 @@ class Resources;
 // a leading '/' starts from the file's top; "#3" names a child by index.
 // Problems are logged with the file and the place inside it, and the rest loads.
 class ObjectLoader {
-public:
+  public:
     ObjectLoader(Resources& resources, std::string file);
 
     // Loads {"objects": [...]} under the scene root.
@@ -35,14 +35,15 @@ public:
 
     int ProblemCount() const { return m_problems; }
 
-private:
+  private:
     struct PendingRef {
         SceneObject* context;
         nlohmann::json value;
         std::function<void(SceneObject*)> bind;
         std::string place;
     };
-    SceneObject* Build(const nlohmann::json& node, SceneObject& parent, SceneObject* context, const std::string& place);
+    SceneObject* Build(const nlohmann::json& node, SceneObject& parent, SceneObject* context,
+                       const std::string& place);
     const nlohmann::json* Expand(const nlohmann::json& node, const std::string& place, int depth);
     void Report(const std::string& place, const std::string& message);
 

@@ -41,7 +41,8 @@ std::uint64_t FreshUuidHash() {
 
 Random::Random(std::uint64_t seed) {
     std::uint64_t x = seed;
-    for (auto& s : m_s) s = SplitMix64(x);
+    for (auto& s : m_s)
+        s = SplitMix64(x);
 }
 
 Random Random::Fresh() {

@@ -7,7 +7,7 @@ namespace Platform {
 // A small, fast pseudo-random generator (xoshiro256**). Every user that wants randomness makes
 // its own with Fresh(); draws never allocate.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed);
 
     // A generator seeded from the hash of a freshly generated unique identifier, or, while a seed
@@ -26,7 +26,7 @@ public:
     double NextDouble();
     std::uint64_t NextU64();
 
-private:
+  private:
     std::uint64_t m_s[4];
 };
 

@@ -23,8 +23,12 @@ Sprite::Sprite(std::string path, std::shared_ptr<Texture> texture)
     : m_path(std::move(path)), m_width(texture ? texture->width : 0), m_height(texture ? texture->height : 0),
       m_texture(std::move(texture)) {}
 
-std::string Sprite::Name() const { return LastPart(m_path); }
-std::string AudioClip::Name() const { return LastPart(m_path); }
+std::string Sprite::Name() const {
+    return LastPart(m_path);
+}
+std::string AudioClip::Name() const {
+    return LastPart(m_path);
+}
 std::string ObjectTemplate::Name() const {
     if (m_root.is_object()) {
         auto it = m_root.find("name");
@@ -50,7 +54,8 @@ bool ReadPngSize(const std::string& file, int& width, int& height) {
 float ReadWavLength(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     char riff[12];
-    if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return -1;
+    if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return -1;
     std::uint32_t byteRate = 0;
     while (in) {
         char id[4];
@@ -198,8 +203,14 @@ ObjectTemplate* LoadTemplateResource(const std::string& path) {
     auto* rt = Runtime::CurrentOrNull();
     return rt ? rt->GetResources().LoadTemplate(path) : nullptr;
 }
-const std::string& ResourcePathOf(const Sprite* s) { return s->Path(); }
-const std::string& ResourcePathOf(const AudioClip* s) { return s->Path(); }
-const std::string& ResourcePathOf(const ObjectTemplate* s) { return s->Path(); }
+const std::string& ResourcePathOf(const Sprite* s) {
+    return s->Path();
+}
+const std::string& ResourcePathOf(const AudioClip* s) {
+    return s->Path();
+}
+const std::string& ResourcePathOf(const ObjectTemplate* s) {
+    return s->Path();
+}
 
 } // namespace Platform

@@ -22,7 +22,7 @@ struct Texture {
 
 // A picture for image elements: a PNG under the resources folder, or pixels made at run time.
 class Sprite {
-public:
+  public:
     Sprite(std::string path, int width, int height, std::string file = {})
         : m_path(std::move(path)), m_width(width), m_height(height), m_file(std::move(file)) {}
     Sprite(std::string path, std::shared_ptr<Texture> texture);
@@ -36,7 +36,7 @@ public:
     const std::string& File() const { return m_file; }
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 
-private:
+  private:
     std::string m_path;
     int m_width;
     int m_height;
@@ -46,7 +46,7 @@ private:
 
 // A sound under the resources folder; its length is known without a sound device.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string path, float length, std::string file = {})
         : m_path(std::move(path)), m_length(length), m_file(std::move(file)) {}
     const std::string& Path() const { return m_path; }
@@ -54,7 +54,7 @@ public:
     float Length() const { return m_length; }
     const std::string& File() const { return m_file; }
 
-private:
+  private:
     std::string m_path;
     float m_length;
     std::string m_file;
@@ -62,7 +62,7 @@ private:
 
 // A stored object hierarchy (JSON in the scene object format) instantiated at run time.
 class ObjectTemplate {
-public:
+  public:
     ObjectTemplate(std::string path, nlohmann::json root, std::string file)
         : m_path(std::move(path)), m_root(std::move(root)), m_file(std::move(file)) {}
     const std::string& Path() const { return m_path; }
@@ -70,7 +70,7 @@ public:
     const nlohmann::json& Root() const { return m_root; }
     const std::string& File() const { return m_file; }
 
-private:
+  private:
     std::string m_path;
     nlohmann::json m_root;
     std::string m_file;
@@ -78,7 +78,7 @@ private:
 
 // Assets loadable by path without extension from <assets>/resources, cached for the run.
 class Resources {
-public:
+  public:
     explicit Resources(std::string assetsDir);
 
     const std::string& AssetsDir() const { return m_assetsDir; }
@@ -98,7 +98,7 @@ public:
     AudioClip* AddAudio(std::string path, float length);
     ObjectTemplate* AddTemplate(std::string path, nlohmann::json root);
 
-private:
+  private:
     std::vector<std::string> ListFolder(std::string_view folder, std::string_view ext) const;
 
     std::string m_assetsDir;

@@ -24,7 +24,7 @@ using RoutineId = std::uint64_t;
 // Runtime::StartRoutine; it runs at once up to its first wait, then resumes inside the frame loop.
 // A routine may co_await another Routine, which then runs to its end first.
 class Routine {
-public:
+  public:
     enum class Wait { None, NextFrame, EndOfFrame, Seconds, Until, Child };
 
     struct promise_type {
@@ -38,7 +38,9 @@ public:
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -85,7 +87,7 @@ public:
     bool Valid() const { return static_cast<bool>(m_handle); }
     Handle Release() { return std::exchange(m_handle, {}); }
 
-private:
+  private:
     void Reset() {
         if (m_handle) m_handle.destroy();
         m_handle = {};
@@ -96,7 +98,7 @@ private:
 // Something that finishes later (a web request, a download); a routine waits for it with
 // co_await WaitFor(pending).
 template <class T> class Pending {
-public:
+  public:
     Pending() : m_state(std::make_shared<State>()) {}
     bool Done() const { return m_state->done; }
     const T& Result() const { return m_state->value; }
@@ -108,7 +110,7 @@ public:
         return WaitUntil{[s = m_state] { return s->done; }};
     }
 
-private:
+  private:
     struct State {
         bool done = false;
         T value{};

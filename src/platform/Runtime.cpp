@@ -23,7 +23,8 @@ void Runtime::CallOnDestroy(SceneObject& obj, Runtime& rt) {
         s->NotifyDisable();
         if (s->IsAwake()) s->OnDestroy();
     }
-    for (size_t i = 0; i < obj.ChildCount(); ++i) CallOnDestroy(*obj.Child(i), rt);
+    for (size_t i = 0; i < obj.ChildCount(); ++i)
+        CallOnDestroy(*obj.Child(i), rt);
 }
 
 Runtime::Runtime(RuntimeOptions options)
@@ -42,8 +43,10 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
     for (auto* root : {m_sceneRoot.get(), m_keptRoot.get()})
-        for (size_t i = 0; i < root->ChildCount(); ++i) CallOnDestroy(*root->Child(i), *this);
-    for (auto& r : m_routines) DestroyRoutine(r);
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            CallOnDestroy(*root->Child(i), *this);
+    for (auto& r : m_routines)
+        DestroyRoutine(r);
     m_routines.clear();
     m_sceneRoot.reset();
     m_keptRoot.reset();
@@ -58,7 +61,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return g_current; }
+Runtime* Runtime::CurrentOrNull() {
+    return g_current;
+}
 
 Vec2 Runtime::CurrentScreenSize() {
     return g_current ? g_current->ScreenSize() : RuntimeOptions{}.screenSize;
@@ -96,7 +101,9 @@ int Runtime::BuildIndexOf(std::string_view sceneName) const {
     return -1;
 }
 
-void Runtime::LoadScene(std::string_view name) { m_pendingScene = std::string(name); }
+void Runtime::LoadScene(std::string_view name) {
+    m_pendingScene = std::string(name);
+}
 
 void Runtime::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(m_buildList.size())) {
@@ -106,9 +113,13 @@ void Runtime::LoadScene(int buildIndex) {
     LoadScene(m_buildList[buildIndex]);
 }
 
-bool Runtime::LoadSceneNow(std::string_view name) { return ReplaceSceneNow(std::string(name)); }
+bool Runtime::LoadSceneNow(std::string_view name) {
+    return ReplaceSceneNow(std::string(name));
+}
 
-void Runtime::ReplaceScene(const std::string& name) { ReplaceSceneNow(name); }
+void Runtime::ReplaceScene(const std::string& name) {
+    ReplaceSceneNow(name);
+}
 
 bool Runtime::ReplaceSceneNow(const std::string& name) {
     std::string file = m_options.assetsDir + "/scenes/" + name + ".json";
@@ -125,7 +136,8 @@ bool Runtime::ReplaceSceneNow(const std::string& name) {
 
     // The old scene goes first: its scripts see OnDestroy before the new scene wakes.
     Input::ForgetObjects();
-    for (size_t i = 0; i < m_sceneRoot->ChildCount(); ++i) CallOnDestroy(*m_sceneRoot->Child(i), *this);
+    for (size_t i = 0; i < m_sceneRoot->ChildCount(); ++i)
+        CallOnDestroy(*m_sceneRoot->Child(i), *this);
     std::erase_if(m_routines, [this](RunningRoutine& r) {
         if (r.stopped) DestroyRoutine(r);
         return r.stopped;
@@ -144,7 +156,8 @@ bool Runtime::ReplaceSceneNow(const std::string& name) {
     m_sceneRoot->MarkLive();
     m_sceneRoot->Activate();
     m_pendingStarts = true;
-    for (size_t i = 0; i < m_sceneLoaded.size(); ++i) m_sceneLoaded[i].fn(m_activeScene);
+    for (size_t i = 0; i < m_sceneLoaded.size(); ++i)
+        m_sceneLoaded[i].fn(m_activeScene);
     return true;
 }
 
@@ -191,7 +204,8 @@ void Runtime::Destroy(Script* script) {
 
 void Runtime::MarkDestroyed(SceneObject& obj) {
     obj.m_destroyed = true;
-    for (size_t i = 0; i < obj.ChildCount(); ++i) MarkDestroyed(*obj.Child(i));
+    for (size_t i = 0; i < obj.ChildCount(); ++i)
+        MarkDestroyed(*obj.Child(i));
 }
 
 void Runtime::FlushDestroys() {
@@ -283,7 +297,8 @@ void Runtime::Step(float dt) {
 }
 
 void Runtime::Run(int frames) {
-    for (int i = 0; i < frames; ++i) Step(m_options.fixedDeltaTime);
+    for (int i = 0; i < frames; ++i)
+        Step(m_options.fixedDeltaTime);
 }
 
 // --- frame routines

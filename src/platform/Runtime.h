@@ -30,7 +30,7 @@ struct RuntimeOptions {
 // frame loop (Start, Update, frame routines, drawing, end-of-frame routines, destroys, scene
 // change) and knows the time, the screen and the resources. One runtime is current at a time.
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -101,7 +101,7 @@ public:
     void NoteNeedsStart() { m_pendingStarts = true; }
     void ScheduleDestroyedObjects();
 
-private:
+  private:
     struct RunningRoutine {
         RoutineId id;
         Script* owner;

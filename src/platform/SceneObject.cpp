@@ -53,11 +53,14 @@ void SceneObject::SetActive(bool active) {
         Deactivate();
 }
 
-SceneObject* SceneObject::Parent() const { return (m_parent && !m_parent->m_isSceneRoot) ? m_parent : nullptr; }
+SceneObject* SceneObject::Parent() const {
+    return (m_parent && !m_parent->m_isSceneRoot) ? m_parent : nullptr;
+}
 
 SceneObject* SceneObject::Root() {
     SceneObject* o = this;
-    while (o->Parent()) o = o->Parent();
+    while (o->Parent())
+        o = o->Parent();
     return o;
 }
 
@@ -77,7 +80,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     if (!target) {
         // To the top of the scene this object belongs to.
         target = m_parent;
-        while (target && !target->m_isSceneRoot) target = target->m_parent;
+        while (target && !target->m_isSceneRoot)
+            target = target->m_parent;
         if (!target) target = &Runtime::Current().SceneRoot();
     }
     if (target == m_parent && parent == nullptr && !Parent()) return;
@@ -166,7 +170,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 std::string SceneObject::Path() const {
     if (m_isSceneRoot) return {};
     std::string p = m_name;
-    for (const SceneObject* o = Parent(); o; o = o->Parent()) p = o->m_name + "/" + p;
+    for (const SceneObject* o = Parent(); o; o = o->Parent())
+        p = o->m_name + "/" + p;
     return p;
 }
 
@@ -208,7 +213,8 @@ void SceneObject::Attach(std::unique_ptr<SceneObject> child, int index) {
 
 void SceneObject::MarkLive() {
     m_live = true;
-    for (auto& c : m_children) c->MarkLive();
+    for (auto& c : m_children)
+        c->MarkLive();
 }
 
 void SceneObject::Activate() {

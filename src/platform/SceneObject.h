@@ -13,7 +13,7 @@ class UiRect;
 // An object of the scene hierarchy. Parents own their children; every object carries a UI
 // rectangle as its first script.
 class SceneObject {
-public:
+  public:
     explicit SceneObject(std::string name = "SceneObject");
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -40,7 +40,9 @@ public:
     bool IsChildOf(const SceneObject* ancestor) const;
 
     size_t ChildCount() const { return m_children.size(); }
-    SceneObject* Child(size_t index) const { return index < m_children.size() ? m_children[index].get() : nullptr; }
+    SceneObject* Child(size_t index) const {
+        return index < m_children.size() ? m_children[index].get() : nullptr;
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -72,10 +74,12 @@ public:
         return out;
     }
     // Depth-first, parent before children, siblings in order.
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         GetComponents(out);
-        for (const auto& c : m_children) c->GetComponentsInChildren(out, includeInactive);
+        for (const auto& c : m_children)
+            c->GetComponentsInChildren(out, includeInactive);
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -96,7 +100,9 @@ public:
     }
 
     size_t ScriptCount() const { return m_scripts.size(); }
-    Script* ScriptAt(size_t index) const { return index < m_scripts.size() ? m_scripts[index].get() : nullptr; }
+    Script* ScriptAt(size_t index) const {
+        return index < m_scripts.size() ? m_scripts[index].get() : nullptr;
+    }
 
     bool IsDestroyed() const { return m_destroyed; }
     bool IsPendingDestroy() const { return m_pendingDestroy; }
@@ -107,7 +113,7 @@ public:
     // True once the object takes part in the running game (its scripts get Awake).
     bool IsLive() const { return m_live; }
 
-private:
+  private:
     friend class Runtime;
     friend class Script;
     friend class ObjectLoader;

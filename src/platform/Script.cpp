@@ -9,14 +9,18 @@ Script::~Script() {
     if (auto* rt = Runtime::CurrentOrNull()) rt->StopRoutinesOf(this);
 }
 
-UiRect& Script::Rect() const { return m_owner->Rect(); }
+UiRect& Script::Rect() const {
+    return m_owner->Rect();
+}
 
 const std::string& Script::Name() const {
     static const std::string none;
     return m_owner ? m_owner->Name() : none;
 }
 
-bool Script::IsActiveAndEnabled() const { return m_enabled && m_owner && m_owner->ActiveInHierarchy(); }
+bool Script::IsActiveAndEnabled() const {
+    return m_enabled && m_owner && m_owner->ActiveInHierarchy();
+}
 
 void Script::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -44,12 +48,20 @@ void Script::NotifyDisable() {
     OnDisable();
 }
 
-RoutineId Script::StartRoutine(Routine routine) { return Runtime::Current().StartRoutine(std::move(routine), this); }
+RoutineId Script::StartRoutine(Routine routine) {
+    return Runtime::Current().StartRoutine(std::move(routine), this);
+}
 
-void Script::StopRoutine(RoutineId id) { Runtime::Current().StopRoutine(id); }
+void Script::StopRoutine(RoutineId id) {
+    Runtime::Current().StopRoutine(id);
+}
 
-void Script::StopAllRoutines() { Runtime::Current().StopRoutinesOf(this); }
+void Script::StopAllRoutines() {
+    Runtime::Current().StopRoutinesOf(this);
+}
 
-SceneObject* OwnerOfScript(const Script* s) { return s ? s->Owner() : nullptr; }
+SceneObject* OwnerOfScript(const Script* s) {
+    return s ? s->Owner() : nullptr;
+}
 
 } // namespace Platform

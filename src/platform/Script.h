@@ -13,7 +13,7 @@ class FieldVisitor;
 // active hierarchy, Start before its first Update, Update once per frame while it is enabled and
 // active, and OnDestroy when it or its object is destroyed.
 class Script {
-public:
+  public:
     Script() = default;
     virtual ~Script();
     Script(const Script&) = delete;
@@ -49,7 +49,7 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-private:
+  private:
     friend class SceneObject;
     friend class Runtime;
     friend class ObjectLoader;
@@ -69,5 +69,7 @@ private:
 #include "platform/SceneObject.h"
 
 namespace Platform {
-template <class T> T* Script::GetComponent() const { return m_owner ? m_owner->GetComponent<T>() : nullptr; }
+template <class T> T* Script::GetComponent() const {
+    return m_owner ? m_owner->GetComponent<T>() : nullptr;
+}
 } // namespace Platform

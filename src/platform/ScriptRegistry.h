@@ -11,7 +11,7 @@ class Script;
 
 // Script types by name, so scene files can name the scripts they attach.
 class ScriptRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Script>()>;
 
     static bool Register(std::string name, std::type_index type, Factory factory);
@@ -28,5 +28,5 @@ public:
 } // namespace Platform
 
 // Registers a script class under its own (unqualified) name; use inside the class's namespace.
-#define PLATFORM_REGISTER_SCRIPT(T)                                                                 \
+#define PLATFORM_REGISTER_SCRIPT(T)                                                                          \
     [[maybe_unused]] static const bool kRegistered_##T = ::Platform::ScriptRegistry::Register<T>(#T)

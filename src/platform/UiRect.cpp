@@ -82,7 +82,9 @@ Vec2 UiRect::LocalPosition() const {
     return pmin + Vec2::Scale(ps, a) + m_anchoredPosition;
 }
 
-void UiRect::SetLocalPosition(Vec2 p) { m_anchoredPosition += p - LocalPosition(); }
+void UiRect::SetLocalPosition(Vec2 p) {
+    m_anchoredPosition += p - LocalPosition();
+}
 
 Affine UiRect::LocalMatrix() const {
     if (m_canvas) return m_canvas->CanvasMatrix();

@@ -11,7 +11,7 @@ class Canvas;
 // Local position of the pivot = parent rect min + parent size * lerp(anchorMin, anchorMax, pivot)
 // + anchoredPosition, in the parent's space whose origin is the parent's pivot.
 class UiRect : public Script {
-public:
+  public:
     void Fields(FieldVisitor& v) override;
 
     Vec2 AnchorMin() const { return m_anchorMin; }
@@ -27,7 +27,10 @@ public:
 
     void SetAnchorMin(Vec2 v) { m_anchorMin = v; }
     void SetAnchorMax(Vec2 v) { m_anchorMax = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { m_anchorMin = min; m_anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        m_anchorMin = min;
+        m_anchorMax = max;
+    }
     void SetPivot(Vec2 v) { m_pivot = v; }
     void SetAnchoredPosition(Vec2 v) { m_anchoredPosition = v; }
     void SetSizeDelta(Vec2 v) { m_sizeDelta = v; }
@@ -66,7 +69,7 @@ public:
     // The canvas this rectangle's object is, if any (set when a Canvas is attached).
     Canvas* DrivingCanvas() const { return m_canvas; }
 
-private:
+  private:
     friend class Canvas;
     UiRect* ParentRect() const;
     // Size of the parent's rectangle and its lower-left corner relative to the parent's pivot.

@@ -6,7 +6,7 @@ namespace Talvero {
 
 // Switches a component on (m_flag true) or off.
 class ActivatorEv : public BaseReceiverEv {
-public:
+  public:
     bool m_flag = false;
 
     void Fields(Platform::FieldVisitor& v) override {
@@ -16,7 +16,7 @@ public:
 };
 
 class VisibilityEv : public ActivatorEv {
-public:
+  public:
     // will toggle visibility of other object if it's not null, otherwise will do it for the parent
     // where this component is attached to
     Platform::SceneObject* m_otherObject = nullptr;

@@ -10,7 +10,7 @@ namespace Talvero {
 
 // What a component listens for: a scope and patterns for the sender's ids.
 class BaseReceiverEv {
-public:
+  public:
     EventScope m_type = EventScope::Internal;
     std::string m_eventId;
     ComparisonType m_compareEvType = ComparisonType::Match;

@@ -8,7 +8,7 @@ namespace Talvero {
 // A named event a component sends: who sends and what happened. Both ids empty is how editor
 // data says that no event is configured.
 class BaseSenderEv {
-public:
+  public:
     std::string m_senderId;
     std::string m_eventId;
 

@@ -6,7 +6,7 @@ namespace Talvero {
 
 // An ordered list of components, optionally refusing the same instance twice.
 template <class T> class CComponentable {
-public:
+  public:
     explicit CComponentable(bool allowDuplicate = false) : m_allowDuplicate(allowDuplicate) {}
 
     const std::vector<T*>& Components() const { return m_components; }
@@ -34,7 +34,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<T*> m_components;
     bool m_allowDuplicate;
 };

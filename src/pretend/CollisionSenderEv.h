@@ -29,7 +29,7 @@ struct OnCollideData {
 
 // A collision trigger's event with the overlap that fired it; built in code, never edited.
 class CollisionSenderEv : public BaseSenderEv {
-public:
+  public:
     OnCollideData m_data;
 
     CollisionSenderEv() = default;

@@ -16,8 +16,12 @@ void Debugger::Log(std::string_view tag, std::string_view txt) {
     l(tag, txt);
 }
 
-bool Debugger::IsListening() { return static_cast<bool>(CurrentListener()); }
+bool Debugger::IsListening() {
+    return static_cast<bool>(CurrentListener());
+}
 
-void Debugger::SetListener(Listener listener) { CurrentListener() = std::move(listener); }
+void Debugger::SetListener(Listener listener) {
+    CurrentListener() = std::move(listener);
+}
 
 } // namespace Talvero

@@ -8,7 +8,7 @@ namespace Talvero {
 // watch the lines. Callers build their texts only while someone listens, so tracing costs
 // nothing otherwise.
 class Debugger {
-public:
+  public:
     using Listener = std::function<void(std::string_view tag, std::string_view txt)>;
 
     static void Log(std::string_view tag, std::string_view txt);

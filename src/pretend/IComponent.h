@@ -14,7 +14,7 @@ class PtdObject;
 // the engine: InitComponent, OnAwakeGame, OnStartGame, OnLoaded (after saved state was applied)
 // and Reinit (when a destroyed object comes back into play).
 class IComponent {
-public:
+  public:
     virtual ~IComponent() = default;
     // The position in the owner's component list as decimal text.
     virtual const std::string& ComponentId() const = 0;
@@ -31,7 +31,7 @@ public:
 
 // A component that reacts to events and keeps an activity that events can switch.
 class IActiveComponent : public virtual IComponent {
-public:
+  public:
     virtual bool IsActive() const = 0;
     virtual void SetIsActive(bool active) = 0;
     // True when the component reacted.
@@ -41,7 +41,7 @@ public:
 
 // A component that gets the frame tick from its object.
 class IUpdateableComponent : public virtual IComponent {
-public:
+  public:
     virtual void UpdateComponent(float dt) = 0;
 };
 

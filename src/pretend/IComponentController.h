@@ -8,7 +8,7 @@ class PtdObject;
 // A controller of the game controller that manages one kind of component across the scene
 // (collision, ground, destruction, layers, drawing).
 class IComponentController {
-public:
+  public:
     virtual ~IComponentController() = default;
     // A drag of obj begins.
     virtual void BeginInteraction(PtdObject& obj) = 0;

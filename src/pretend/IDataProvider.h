@@ -10,12 +10,12 @@ class SaveObjectData;
 template <class T = void> class IDataProvider;
 
 template <> class IDataProvider<void> {
-public:
+  public:
     virtual ~IDataProvider() = default;
 };
 
 template <class T> class IDataProvider : public virtual IDataProvider<void> {
-public:
+  public:
     virtual std::optional<T> ProvideData(const SaveObjectData& data) = 0;
 };
 

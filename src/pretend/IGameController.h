@@ -20,7 +20,7 @@ class SaveObjectData;
 
 // What pretend objects and components see of their scene's game controller.
 class IGameController {
-public:
+  public:
     virtual ~IGameController() = default;
 
     // Objects taken out of their parent for dragging go under it.

@@ -21,7 +21,9 @@ void PtdComponentActive::InitComponent(ISceneStarter&, IGameController& gameCont
     m_isActive = !m_isInactive;
 }
 
-void PtdComponentActive::Reinit() { m_isActive = !m_isInactive; }
+void PtdComponentActive::Reinit() {
+    m_isActive = !m_isInactive;
+}
 
 void PtdComponentActive::OnLoaded() {
     if (!Owner()) return;

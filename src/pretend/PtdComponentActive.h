@@ -12,7 +12,7 @@ namespace Talvero {
 // A behaviour's OnReceiveEvent calls this one first (ignoring its result), returns false when the
 // component is now inactive, and otherwise acts on the first of its own receivers that matches.
 class PtdComponentActive : public PtdComponentBase, public virtual IActiveComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     bool IsActive() const override { return m_isActive; }
@@ -29,10 +29,10 @@ public:
     bool m_isInactive = false;
     std::vector<ActivatorEv> m_activateEvs;
 
-protected:
+  protected:
     IGameController* m_gameController = nullptr;
 
-private:
+  private:
     bool m_isActive = false;
 };
 

@@ -9,7 +9,7 @@ namespace Talvero {
 // The base script of pretend components: an id and an owner, and lifecycle calls that do
 // nothing until a subclass needs them.
 class PtdComponentBase : public Platform::Script, public virtual IComponent {
-public:
+  public:
     const std::string& ComponentId() const override { return m_componentId; }
     void SetComponentId(std::string id) override { m_componentId = std::move(id); }
     // The pretend owner; this hides Script::Owner, use SceneObj() for the scene object.
@@ -24,7 +24,7 @@ public:
     // The scene object this component sits on.
     Platform::SceneObject* SceneObj() const { return Script::Owner(); }
 
-private:
+  private:
     std::string m_componentId;
     PtdObject* m_owner = nullptr;
 };

@@ -43,7 +43,8 @@ void PtdGameController::InitSceneController(ISceneStarter& sceneStarter) {
     m_persisters = engine ? engine->GetSystem<GamePersisters>() : nullptr;
     m_persister = m_persisters ? m_persisters->GetPersister<PtdPersister>() : nullptr;
     if (!m_persister) {
-        Platform::Log::Warning("ptd game controller of " + m_screenId + " has no ptd persister, scene state is not kept");
+        Platform::Log::Warning("ptd game controller of " + m_screenId +
+                               " has no ptd persister, scene state is not kept");
         return;
     }
     m_persister->SetSceneData(m_screenId);
@@ -86,13 +87,16 @@ void PtdGameController::InitObjects(ISceneStarter& sceneStarter) {
         m_objectOrder.push_back(obj);
         if (obj->m_isSaveable) m_saveableObjects.push_back(obj);
     }
-    for (PtdObject* obj : m_objectOrder) obj->InitObject(sceneStarter, *this);
+    for (PtdObject* obj : m_objectOrder)
+        obj->InitObject(sceneStarter, *this);
 }
 
 void PtdGameController::StartGame() {
     Load();
-    for (PtdObject* obj : m_objectOrder) obj->OnStartGame();
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->OnStartGame();
+    for (PtdObject* obj : m_objectOrder)
+        obj->OnStartGame();
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->OnStartGame();
 }
 
 void PtdGameController::Load() {
@@ -103,8 +107,10 @@ void PtdGameController::Load() {
 }
 
 void PtdGameController::UpdateSceneController(float dt) {
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->UpdateController(dt);
-    for (size_t i = 0; i < m_objectOrder.size(); ++i) m_objectOrder[i]->UpdateObject(dt);
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->UpdateController(dt);
+    for (size_t i = 0; i < m_objectOrder.size(); ++i)
+        m_objectOrder[i]->UpdateObject(dt);
     if (Platform::Input::GetKeyDown(Platform::KeyCode::S)) Save();
 }
 
@@ -118,7 +124,8 @@ void PtdGameController::Save() {
 
 void PtdGameController::ToScene(const std::string& sceneId) {
     Save();
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->OnExitGame();
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->OnExitGame();
     Platform::Runtime::Current().LoadScene(sceneId);
 }
 
@@ -132,7 +139,8 @@ void PtdGameController::RetainComponent(IComponent& comp) {
         if (std::find(m_dataProviders.begin(), m_dataProviders.end(), provider) == m_dataProviders.end())
             m_dataProviders.push_back(provider);
     }
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->RetainComponent(comp);
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->RetainComponent(comp);
 }
 
 void PtdGameController::OnComponentProcessed(IComponentController* processor, IComponent& comp) {
@@ -141,23 +149,26 @@ void PtdGameController::OnComponentProcessed(IComponentController* processor, IC
 }
 
 void PtdGameController::BeginComponentInteraction(PtdObject& obj) {
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->BeginInteraction(obj);
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->BeginInteraction(obj);
 }
 
 void PtdGameController::ProcessComponentInteraction(PtdObject& obj) {
-    for (size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->ProcessInteraction(obj);
+    for (size_t i = 0; i < m_controllers.size(); ++i)
+        m_controllers[i]->ProcessInteraction(obj);
 }
 
 void PtdGameController::BroadcastEvent(PtdObject* senderOwner, const BaseSenderEv& ev) {
     if (!ev.IsSendable()) return;
     if (Debugger::IsListening())
-        Debugger::Log("PtdGameController", "SENDING " + ev.m_eventId + ", by PTDOBJECT with ID : " + ev.m_senderId);
+        Debugger::Log("PtdGameController",
+                      "SENDING " + ev.m_eventId + ", by PTDOBJECT with ID : " + ev.m_senderId);
     // Scripted runs check the broadcasts through the platform's event trace.
     Platform::Trace::Event(ev.m_eventId);
     // By index: a receiver may broadcast in turn, and that dispatch completes first.
     for (size_t i = 0; i < m_objectOrder.size(); ++i) {
         PtdObject* obj = m_objectOrder[i];
-        EventScope scope = obj == senderOwner         ? EventScope::Internal
+        EventScope scope = obj == senderOwner            ? EventScope::Internal
                            : obj->IsSibling(senderOwner) ? EventScope::Sibling
                                                          : EventScope::Global;
         obj->OnReceiveEvent(ev, scope);

@@ -25,7 +25,7 @@ class PtdSystem;
 // lifecycle, owns the component controllers, dispatches events between objects, restores the
 // saved state of saveable objects at start and saves it when the scene is left.
 class PtdGameController : public Platform::Script, public ISceneController, public IGameController {
-public:
+  public:
     PtdGameController();
     ~PtdGameController() override;
 
@@ -67,7 +67,7 @@ public:
     Platform::UiRect* m_objectRoot = nullptr;
     Platform::UiRect* m_layerGroup = nullptr;
 
-protected:
+  protected:
     // Creates the component controllers; their order is the order of every controller call.
     virtual void InitObjectControllers();
     void AddController(std::unique_ptr<IComponentController> controller);
@@ -75,7 +75,7 @@ protected:
     void StartGame();
     void Load();
 
-private:
+  private:
     struct IdHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -43,7 +43,9 @@ PtdObject::PtdObject() : m_tweener(std::make_unique<CTweenChainer>(TweenerType::
 
 PtdObject::~PtdObject() = default;
 
-void PtdObject::Fields(Platform::FieldVisitor& v) { v.Field("m_isSaveable", m_isSaveable); }
+void PtdObject::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_isSaveable", m_isSaveable);
+}
 
 void PtdObject::Gather(Platform::SceneObject& sceneObject) {
     m_tweener->Add(&sceneObject, false);
@@ -72,7 +74,8 @@ void PtdObject::Setup() {
 void PtdObject::OnAwakeGame() {
     // Only the object's own components; those of gathered children do not get this call.
     const size_t ownCount = m_componentSystem.Components().size();
-    for (size_t i = 0; i < ownCount; ++i) m_componentSystem.Components()[i]->OnAwakeGame();
+    for (size_t i = 0; i < ownCount; ++i)
+        m_componentSystem.Components()[i]->OnAwakeGame();
 
     SceneObjectExt::IterateChildren(*Script::Owner(), [this](Platform::SceneObject& child) {
         if (PtdObject* nested = child.GetComponent<PtdObject>()) {
@@ -98,11 +101,13 @@ void PtdObject::InitObject(ISceneStarter& sceneStarter, IGameController& control
 
 void PtdObject::OnStartGame() {
     const auto& comps = m_componentSystem.Components();
-    for (size_t i = 0; i < comps.size(); ++i) comps[i]->OnStartGame();
+    for (size_t i = 0; i < comps.size(); ++i)
+        comps[i]->OnStartGame();
 }
 
 void PtdObject::UpdateObject(float dt) {
-    for (size_t i = 0; i < m_updateableComps.size(); ++i) m_updateableComps[i]->UpdateComponent(dt);
+    for (size_t i = 0; i < m_updateableComps.size(); ++i)
+        m_updateableComps[i]->UpdateComponent(dt);
     m_tweener->Update(dt);
     if (m_gestures) m_gestures->UpdateHandler(dt);
 }
@@ -147,7 +152,8 @@ void PtdObject::OnLoad(SaveObjectData data) {
         }
     }
 
-    for (size_t i = 0; i < m_activeComps.size(); ++i) m_activeComps[i]->OnLoaded();
+    for (size_t i = 0; i < m_activeComps.size(); ++i)
+        m_activeComps[i]->OnLoaded();
 
     int x = 0, y = 0;
     bool hasX = m_objectData.TryGetInt(SaveKeys::PosX, x);

@@ -29,7 +29,7 @@ class IUpdateableComponent;
 // controller calls Setup, OnAwakeGame, InitObject, OnLoad (saveable objects), OnStartGame, then
 // UpdateObject every frame and OnSave when the scene is left.
 class PtdObject : public Platform::Script {
-public:
+  public:
     PtdObject();
     ~PtdObject() override;
 
@@ -69,7 +69,7 @@ public:
     bool IsSibling(const PtdObject* other) const;
     void InitGestureHandler();
 
-private:
+  private:
     // Registers the tweens and components of one scene object with this object as owner.
     void Gather(Platform::SceneObject& sceneObject);
 

@@ -38,7 +38,7 @@ struct PtdPersisterData {
 // properly, the game-wide records of the recorders and trackers, the sound volume, and a
 // temporary record that lives for one run only.
 class PtdPersister : public CPersister<PtdPersisterData> {
-public:
+  public:
     static std::string GetPath() { return PersisterPath("ptddata.txt"); }
 
     void Init(IDataSerializer& serializer) override;
@@ -59,10 +59,10 @@ public:
     float SoundVolume() { return Record().m_soundVolume; }
     void SetSoundVolume(float volume) { Record().m_soundVolume = volume; }
 
-protected:
+  protected:
     std::string FilePath() const override { return GetPath(); }
 
-private:
+  private:
     // The stored record; a default one when Init has not run.
     PtdPersisterData& Record();
 

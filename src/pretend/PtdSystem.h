@@ -7,7 +7,7 @@ namespace Talvero {
 // The global system that carries the framework's platform flags; the game's own system derives
 // from it, so GetSystem<PtdSystem>() finds the game system.
 class PtdSystem : public Platform::Script, public ISystem {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     void InitSystem() override {}

@@ -29,7 +29,7 @@ struct TweenableData {
 class ArrayableEv : public BaseReceiverEv {};
 
 class ArrayableAnimEv : public BaseReceiverEv {
-public:
+  public:
     float m_duration = 0;
 
     void Fields(Platform::FieldVisitor& v) override {
@@ -39,7 +39,7 @@ public:
 };
 
 class SelectableEv : public BaseReceiverEv {
-public:
+  public:
     int m_delta = 0;
 
     void Fields(Platform::FieldVisitor& v) override {
@@ -51,7 +51,7 @@ public:
 class PoolableEv : public BaseReceiverEv {};
 
 class CounterDeltaEv : public BaseReceiverEv {
-public:
+  public:
     bool m_resetFirst = false;
     int m_delta = 0;
 
@@ -63,7 +63,7 @@ public:
 };
 
 class CounterMaxEv : public BaseReceiverEv {
-public:
+  public:
     int m_max = 0;
 
     void Fields(Platform::FieldVisitor& v) override {
@@ -73,7 +73,7 @@ public:
 };
 
 class TextEv : public BaseReceiverEv {
-public:
+  public:
     std::string m_text;
 
     void Fields(Platform::FieldVisitor& v) override {
@@ -83,7 +83,7 @@ public:
 };
 
 class DestroyerEv : public BaseReceiverEv {
-public:
+  public:
     Platform::Vec2 m_anchorFromCenter;
     // if not defined, will play the default one in PtdDestroyer instead
     std::string m_destroyTweenId;
@@ -98,7 +98,7 @@ public:
 };
 
 class StickableEv : public BaseReceiverEv {
-public:
+  public:
     bool m_centerToParent = false;
     // if it should center to parent, offset pos will offset from parent's center pos, otherwise it
     // will offset from the current position
@@ -117,7 +117,7 @@ public:
 };
 
 class AttachEv : public BaseReceiverEv {
-public:
+  public:
     PtdObject* m_parent = nullptr;
     Platform::UiRect* m_parentArea = nullptr;
     BaseSenderEv m_onAttachedEv;
@@ -127,7 +127,7 @@ public:
 };
 
 class AudioEv : public BaseReceiverEv {
-public:
+  public:
     std::vector<SfxData> m_sfxs;
 
     void Fields(Platform::FieldVisitor& v) override {
@@ -137,7 +137,7 @@ public:
 };
 
 class VisualEv : public BaseReceiverEv {
-public:
+  public:
     std::vector<TweenableData> m_data;
     // leave both sender and event ids empty if no on done tween ev should be sent
     TweenSenderEv m_onDoneTweenEv;
@@ -150,7 +150,7 @@ public:
 };
 
 class AudioVisualEv : public BaseReceiverEv {
-public:
+  public:
     TweenableData m_tween;
     std::vector<SfxData> m_sfxs;
     // leave both sender and event ids empty if no on done tween ev should be sent
@@ -165,7 +165,7 @@ public:
 };
 
 class NavigatorSceneEv : public BaseReceiverEv {
-public:
+  public:
     std::string m_sceneId;
     std::vector<SfxData> m_sfxs;
 
@@ -184,7 +184,7 @@ class RendererEv : public BaseReceiverEv {};
 
 // Of the particle controller: narrows the sprites it picks from.
 class LimitSpriteSelectionEv : public BaseReceiverEv {
-public:
+  public:
     int m_limitStart = 0;
     int m_limitEnd = 0;
 
@@ -197,7 +197,7 @@ public:
 
 // Of the random number component: when it matches, a number is drawn and sent.
 class RandomNumberEvent : public BaseReceiverEv {
-public:
+  public:
     RandomNumberSenderEv m_onRandomNumberEv;
 
     void Fields(Platform::FieldVisitor& v) override {

@@ -30,7 +30,7 @@ struct KVData {
 // The saved state of one object (or a named record): pairs in insertion order, where one key may
 // occur several times. Keys and values compare with the framework equality (ignoring case).
 class SaveObjectData {
-public:
+  public:
     std::string id;
     std::vector<KVData> kv;
 
@@ -61,7 +61,7 @@ public:
         visitor.Field("kv", kv);
     }
 
-private:
+  private:
     const KVData* Find(std::string_view key) const;
 };
 

@@ -8,7 +8,7 @@ namespace Talvero {
 
 // One state of a tappable's cycle, with the sounds played on reaching it.
 class TapSenderEv : public BaseSenderEv {
-public:
+  public:
     using BaseSenderEv::BaseSenderEv;
     std::vector<SfxData> m_sfxs;
 
@@ -19,28 +19,28 @@ public:
 };
 
 class PoolableSenderEv : public BaseSenderEv {
-public:
+  public:
     using BaseSenderEv::BaseSenderEv;
 };
 
 class PuzzleableEv : public BaseSenderEv {
-public:
+  public:
     using BaseSenderEv::BaseSenderEv;
 };
 
 class TweenSenderEv : public BaseSenderEv {
-public:
+  public:
     using BaseSenderEv::BaseSenderEv;
 };
 
 class StickableSenderEv : public BaseSenderEv {
-public:
+  public:
     using BaseSenderEv::BaseSenderEv;
 };
 
 // Sent by the random number component with a number drawn from [m_minNumber, m_maxNumber).
 class RandomNumberSenderEv : public BaseSenderEv {
-public:
+  public:
     using BaseSenderEv::BaseSenderEv;
     int m_minNumber = 0;
     int m_maxNumber = 0;

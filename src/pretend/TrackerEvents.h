@@ -9,7 +9,7 @@ namespace Talvero {
 
 // Settings of the tracker components: which record they watch. Plain records, not receivers.
 class TrackerEv {
-public:
+  public:
     std::string m_recordId;
     bool m_isTemporary = false;
 
@@ -21,7 +21,7 @@ public:
 };
 
 class TrackNumberEv : public TrackerEv {
-public:
+  public:
     int m_threshold = 0;
     bool m_isRepeatable = false;
     BaseSenderEv m_onDoneEv;
@@ -36,7 +36,7 @@ public:
 
 // Of the recorder component: the records to write when it matches.
 class RecordEv : public BaseReceiverEv {
-public:
+  public:
     std::vector<std::string> m_recordIds;
     bool m_isTemporary = false;
     BaseSenderEv m_onRecordedEv;

@@ -27,7 +27,9 @@ CGestureHandler::CGestureHandler(Platform::SceneObject& sceneObject) {
     LiveHandlers().insert(m_serial);
 }
 
-CGestureHandler::~CGestureHandler() { LiveHandlers().erase(m_serial); }
+CGestureHandler::~CGestureHandler() {
+    LiveHandlers().erase(m_serial);
+}
 
 template <int M> void CGestureHandler::Register(Platform::PointerEventKind kind) {
     // Two words, trivially copyable: the function keeps them inline and calling it allocates nothing.
@@ -55,7 +57,9 @@ template <int M> void CGestureHandler::Register(Platform::PointerEventKind kind)
                                                Platform::PointerEventCallback(this, M, Call{this, m_serial}));
 }
 
-void CGestureHandler::SetTappable() { Register<kClick>(Platform::EventTriggerType::PointerClick); }
+void CGestureHandler::SetTappable() {
+    Register<kClick>(Platform::EventTriggerType::PointerClick);
+}
 
 void CGestureHandler::SetDraggable() {
     Register<kBeginDrag>(Platform::EventTriggerType::BeginDrag);

@@ -35,7 +35,7 @@ template <class... Args> struct GestureListener {
 // remove listeners while the list runs: removed ones are not called any more, added ones wait for
 // the next run. Running allocates nothing.
 template <class... Args> class GestureListeners {
-public:
+  public:
     using Listener = GestureListener<Args...>;
 
     GestureListeners() = default;
@@ -78,12 +78,14 @@ public:
     }
     size_t Count() const {
         size_t n = 0;
-        for (const auto& s : m_slots) n += s->removed ? 0 : 1;
+        for (const auto& s : m_slots)
+            n += s->removed ? 0 : 1;
         return n;
     }
     bool Empty() const { return Count() == 0; }
     void Clear() {
-        for (auto& s : m_slots) s->removed = true;
+        for (auto& s : m_slots)
+            s->removed = true;
         Compact();
     }
 
@@ -100,7 +102,7 @@ public:
         Compact();
     }
 
-private:
+  private:
     struct Slot {
         Listener listener;
         bool removed = false;
@@ -132,7 +134,7 @@ using OnEndPress = GestureListeners<float>;
 // need with the Set... calls and add their listeners to the lists. Press timing advances only when
 // the owner calls UpdateHandler every frame.
 class CGestureHandler {
-public:
+  public:
     // A drag must get further than this from where it began to become a swipe.
     static constexpr float m_swipDistanceTreshold = 50.0f;
 
@@ -162,7 +164,7 @@ public:
     bool IsDown() const { return m_onDown; }
     float PressTime() const { return m_pressTime; }
 
-private:
+  private:
     enum Method { kClick = 1, kBeginDrag, kDrag, kEndDrag, kPointerDown, kPointerUp };
 
     template <int M> void Register(Platform::PointerEventKind kind);

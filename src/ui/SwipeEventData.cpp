@@ -5,7 +5,9 @@
 namespace Talvero {
 
 namespace {
-int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int Sign(float v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 } // namespace
 
 SwipeAxis SwipeEventData::Axis() const {

@@ -12,7 +12,8 @@ CPathwayable::CPathwayable(const std::vector<Platform::Vec2>& points, float spee
         return;
     }
     m_wayPoints.reserve(points.size() - 1);
-    for (size_t i = 0; i + 1 < points.size(); ++i) m_wayPoints.emplace_back(points[i], points[i + 1], speed);
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        m_wayPoints.emplace_back(points[i], points[i + 1], speed);
 }
 
 bool CPathwayable::Moving(float dt, bool isBackwards) {
@@ -30,7 +31,8 @@ bool CPathwayable::Moving(float dt, bool isBackwards) {
 
 void CPathwayable::Reset() {
     m_curIdx = 0;
-    for (Waypoint& wp : m_wayPoints) wp.Reset();
+    for (Waypoint& wp : m_wayPoints)
+        wp.Reset();
 }
 
 int CPathwayable::NearestSegment(Platform::Vec2 pos) const {

@@ -8,7 +8,7 @@ namespace Talvero {
 
 // A polyline travelled one segment at a time, forward or backward.
 class CPathwayable {
-public:
+  public:
     // n points make n - 1 segments, all with the same speed. Fewer than two points make an empty
     // path (logged) that never moves.
     CPathwayable(const std::vector<Platform::Vec2>& points, float speed);
@@ -25,7 +25,7 @@ public:
 
     Platform::Vec2 Cur;
 
-private:
+  private:
     int NearestSegment(Platform::Vec2 pos) const;
 
     std::vector<Waypoint> m_wayPoints;

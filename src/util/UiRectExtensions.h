@@ -70,7 +70,7 @@ struct UiRectExtensions {
         AddPos(rt, GetScaledPos(rt, screenDelta));
     }
 
-private:
+  private:
     static const Platform::UiRect& RootOf(const Platform::UiRect& rt);
     static Platform::Vec2 RootScale(const Platform::UiRect& rt);
     static Platform::Vec2 PosAgainstRoot(const Platform::UiRect& rt);

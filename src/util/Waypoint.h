@@ -5,7 +5,7 @@ namespace Talvero {
 
 // One straight segment of a path with its own progress (0 at Min, 1 at Max).
 class Waypoint {
-public:
+  public:
     Waypoint() = default;
     Waypoint(Platform::Vec2 start, Platform::Vec2 end, float speed) : Min(start), Max(end), m_speed(speed) {}
 

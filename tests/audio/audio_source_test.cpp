@@ -19,7 +19,8 @@ struct SourceRig {
         source->SetClip(clip);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.Step(kDt);
+        for (int i = 0; i < n; ++i)
+            runtime.Step(kDt);
     }
 };
 
@@ -86,7 +87,8 @@ TEST(AudioSource, ThingsThatStopIt) {
     };
     const Case cases[] = {
         {"Stop", [](SourceRig& r) { r.source->Stop(); }},
-        {"new clip", [](SourceRig& r) { r.source->SetClip(r.runtime.GetResources().AddAudio("sfx/other", 2.0f)); }},
+        {"new clip",
+         [](SourceRig& r) { r.source->SetClip(r.runtime.GetResources().AddAudio("sfx/other", 2.0f)); }},
         {"object deactivated", [](SourceRig& r) { r.source->Owner()->SetActive(false); }},
         {"source disabled", [](SourceRig& r) { r.source->SetEnabled(false); }},
     };
@@ -130,7 +132,8 @@ TEST(AudioSource, ClipLengthComesFromTheWaveFile) {
     auto& src = Platform::SceneObject::Create("Speaker")->AddComponent<AudioSource>();
     src.SetClip(clip);
     src.Play();
-    for (int i = 0; i < 31; ++i) rt.Step(kDt);
+    for (int i = 0; i < 31; ++i)
+        rt.Step(kDt);
     EXPECT_TRUE(src.IsPlaying());
     rt.Step(kDt);
     EXPECT_FALSE(src.IsPlaying());

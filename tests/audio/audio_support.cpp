@@ -9,7 +9,8 @@ std::filesystem::path MakeAssets(const std::vector<std::pair<std::string, float>
     auto dir = std::filesystem::temp_directory_path() / ("larkmoor-audio-" + std::to_string(rd()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "resources");
-    for (const auto& [path, seconds] : clips) WriteWav(dir / "resources" / (path + ".wav"), seconds);
+    for (const auto& [path, seconds] : clips)
+        WriteWav(dir / "resources" / (path + ".wav"), seconds);
     return dir;
 }
 
@@ -31,7 +32,8 @@ AudioRig::AudioRig(const std::vector<std::pair<std::string, float>>& clips, int 
     auto* sfxObj = Platform::SceneObject::Create("Sfx", root);
     sfx = &sfxObj->AddComponent<Talvero::SfxManager>();
     sfx->SetPath("sfx");
-    for (int i = 0; i < channelCount; ++i) channels.push_back(&MakeChannel(sfxObj, "Channel" + std::to_string(i)));
+    for (int i = 0; i < channelCount; ++i)
+        channels.push_back(&MakeChannel(sfxObj, "Channel" + std::to_string(i)));
     sfx->SetSources(channels);
 
     auto* bgmObj = Platform::SceneObject::Create("Bgm", root);
@@ -51,7 +53,8 @@ AudioRig::~AudioRig() {
 }
 
 void AudioRig::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->Step(kDt);
+    for (int i = 0; i < n; ++i)
+        runtime->Step(kDt);
 }
 
 int AudioRig::BusyChannels() const {

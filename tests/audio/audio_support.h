@@ -27,7 +27,7 @@ std::filesystem::path MakeAssets(const std::vector<std::pair<std::string, float>
 
 // Stands in for the engine: updates a system every frame from inside the frame loop.
 class SystemDriver : public Platform::Script {
-public:
+  public:
     void Update(float dt) override {
         if (m_system) m_system->UpdateSystem(dt);
     }

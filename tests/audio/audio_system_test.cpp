@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "audio_support.h"
+#include "core/TalEngine.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
-#include "core/TalEngine.h"
 #include "platform/Resources.h"
 
 using namespace AudioTest;
@@ -14,7 +14,7 @@ namespace {
 
 // Records what the audio system asks of it.
 class ProbeManager : public Platform::Script, public Talvero::IAudioManager {
-public:
+  public:
     float Volume() const override { return m_volume; }
     void SetVolume(float v) override { m_volume = v; }
     void InitAudioManager() override { Calls().push_back(m_label + ".Init"); }
@@ -61,8 +61,9 @@ TEST(AudioSystem, DrivesEveryManagerBelowItInHierarchyOrderInactiveOnesToo) {
     system.InitSystem();
     system.UpdateSystem(kDt);
     system.OnChangeScene(4);
-    EXPECT_EQ(ProbeManager::Calls(), (std::vector<std::string>{"a.Init", "b.Init", "c.Init", "a.Update", "b.Update",
-                                                               "c.Update", "a.Scene4", "b.Scene4", "c.Scene4"}));
+    EXPECT_EQ(ProbeManager::Calls(),
+              (std::vector<std::string>{"a.Init", "b.Init", "c.Init", "a.Update", "b.Update", "c.Update",
+                                        "a.Scene4", "b.Scene4", "c.Scene4"}));
     EXPECT_EQ(system.Managers().size(), 3u);
     EXPECT_EQ(system.GetManager<ProbeManager>()->m_label, "a");
     EXPECT_EQ(system.GetManager<Talvero::SfxManager>(), nullptr);
@@ -72,7 +73,8 @@ TEST(AudioSystem, FindsItsManagersByType) {
     AudioRig rig({{"sfx/a", 1.0f}});
     EXPECT_EQ(rig.system->GetManager<Talvero::SfxManager>(), rig.sfx);
     EXPECT_EQ(rig.system->GetManager<Talvero::BgmManager>(), rig.bgm);
-    EXPECT_EQ(rig.system->GetManager<Talvero::IAudioManager>(), static_cast<Talvero::IAudioManager*>(rig.sfx));
+    EXPECT_EQ(rig.system->GetManager<Talvero::IAudioManager>(),
+              static_cast<Talvero::IAudioManager*>(rig.sfx));
 }
 
 TEST(AudioSystem, LoadsFromATemplate) {
@@ -99,7 +101,8 @@ TEST(AudioSystem, LoadsFromATemplate) {
         EXPECT_FALSE(sfx->Sources()[0]->Owner()->ActiveSelf());
         sfx->PlaySound("pop", 1);
         sfx->PlaySound("pop", 1);
-        for (int i = 0; i < 2; ++i) rt.Step(kDt);
+        for (int i = 0; i < 2; ++i)
+            rt.Step(kDt);
         EXPECT_TRUE(sfx->Sources()[0]->IsPlaying());
         EXPECT_TRUE(sfx->Sources()[1]->IsPlaying());
 
@@ -112,7 +115,8 @@ TEST(AudioSystem, LoadsFromATemplate) {
         EXPECT_TRUE(track.m_isFadeOnStart);
         EXPECT_FLOAT_EQ(track.m_fadeSpeed, 0.25f);
         system->OnChangeScene(0);
-        for (int i = 0; i < 8; ++i) rt.Step(kDt);
+        for (int i = 0; i < 8; ++i)
+            rt.Step(kDt);
         EXPECT_EQ(bgm->SourceSound()->GetAudioName(), "tune");
         EXPECT_TRUE(bgm->SourceSound()->IsPlaying());
     }
@@ -155,12 +159,14 @@ TEST(AudioSystem, RunsUnderTheEngineAcrossSceneLoads) {
         bgm->SetVolume(1);
         audio->OnChangeScene(0);
         sfx->PlaySound("pop", -1);
-        for (int i = 0; i < 8; ++i) rt.Step(kDt);
+        for (int i = 0; i < 8; ++i)
+            rt.Step(kDt);
         EXPECT_TRUE(sfx->IsSoundPlaying("pop"));
         EXPECT_EQ(bgm->SourceSound()->GetAudioName(), "tune");
 
         rt.LoadScene("second");
-        for (int i = 0; i < 40; ++i) rt.Step(kDt);
+        for (int i = 0; i < 40; ++i)
+            rt.Step(kDt);
         EXPECT_EQ(rt.ActiveScene().buildIndex, 1);
         EXPECT_TRUE(sfx->IsSoundPlaying("pop"));
         EXPECT_EQ(bgm->CurrentLevel(), 1);

@@ -202,7 +202,8 @@ TEST(SfxManager, SoundsAreSilentUntilAVolumeIsSet) {
 
     rig.sfx->SetVolume(0.7f);
     EXPECT_FLOAT_EQ(rig.sfx->Volume(), 0.7f);
-    for (auto* ch : rig.channels) EXPECT_FLOAT_EQ(ch->Volume(), 0.7f);
+    for (auto* ch : rig.channels)
+        EXPECT_FLOAT_EQ(ch->Volume(), 0.7f);
     rig.sfx->SetVolume(0);
     EXPECT_EQ(rig.channels[0]->Volume(), 0.0f);
 }

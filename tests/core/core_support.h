@@ -20,7 +20,7 @@ namespace CoreTest {
 std::vector<std::string>& Calls();
 
 class RecSystem : public Platform::Script, public Talvero::ISystem {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override { v.Field("m_label", m_label); }
     void InitSystem() override;
     void StartSystem(Talvero::TalEngine& engine) override;
@@ -35,18 +35,18 @@ public:
 
 // A marker interface that a special system implements.
 class IGameRules {
-public:
+  public:
     virtual ~IGameRules() = default;
     virtual int Rules() const = 0;
 };
 
 class RulesSystem : public RecSystem, public IGameRules {
-public:
+  public:
     int Rules() const override { return 7; }
 };
 
 class RecController : public Platform::Script, public Talvero::ISceneController {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override { v.Field("m_label", m_label); }
     void InitSceneController(Talvero::ISceneStarter& starter) override;
     void StartSceneController(Talvero::ISceneStarter& starter) override;
@@ -80,12 +80,12 @@ struct ProgressData {
 };
 
 class ProgressPersister : public Talvero::CPersister<ProgressData> {
-public:
+  public:
     static std::string GetPath() { return Talvero::PersisterPath("progress.txt"); }
     void Init(Talvero::IDataSerializer& s) override;
     void StartPersister(Talvero::GamePersisters& p) override;
 
-protected:
+  protected:
     std::string FilePath() const override { return GetPath(); }
     std::unique_ptr<ProgressData> CreateDefault() const override;
 };
@@ -100,12 +100,12 @@ struct SettingsData {
 };
 
 class SettingsPersister : public Talvero::CPersister<SettingsData> {
-public:
+  public:
     static std::string GetPath() { return Talvero::PersisterPath("settings.txt"); }
     void Init(Talvero::IDataSerializer& s) override;
     void StartPersister(Talvero::GamePersisters& p) override;
 
-protected:
+  protected:
     std::string FilePath() const override { return GetPath(); }
 };
 

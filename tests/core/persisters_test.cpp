@@ -92,7 +92,8 @@ TEST_F(PersisterFixture, SavingTwiceLeavesTheSameFileAsSavingOnce) {
     EXPECT_NE(once.find("\"m_progress\":5"), std::string::npos);
     // No temporary files are left behind.
     int files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(data.path)) ++files;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(data.path))
+        ++files;
     EXPECT_EQ(files, 2);
 }
 

@@ -49,10 +49,12 @@ TEST(Serializer, CompactMembersInDeclarationOrder) {
     EXPECT_EQ(JsonSerializer::ToJson(s),
               "{\"m_progress\":2,\"m_sound\":true,\"m_volume\":0.1,\"m_title\":\"Käse\","
               "\"m_best\":{\"m_name\":\"milk\",\"m_price\":150},"
-              "\"m_items\":[{\"m_name\":\"a\",\"m_price\":1},{\"m_name\":\"b\",\"m_price\":2}],\"m_tags\":[\"x\"]}");
-    EXPECT_EQ(JsonSerializer::ToJson(Save{}),
-              "{\"m_progress\":0,\"m_sound\":true,\"m_volume\":0.1,\"m_title\":\"\",\"m_best\":{\"m_name\":\"\","
-              "\"m_price\":0},\"m_items\":[],\"m_tags\":[]}");
+              "\"m_items\":[{\"m_name\":\"a\",\"m_price\":1},{\"m_name\":\"b\",\"m_price\":2}],\"m_tags\":["
+              "\"x\"]}");
+    EXPECT_EQ(
+        JsonSerializer::ToJson(Save{}),
+        "{\"m_progress\":0,\"m_sound\":true,\"m_volume\":0.1,\"m_title\":\"\",\"m_best\":{\"m_name\":\"\","
+        "\"m_price\":0},\"m_items\":[],\"m_tags\":[]}");
 
     Save back;
     ASSERT_TRUE(JsonSerializer::FromJson(JsonSerializer::ToJson(s), back));
@@ -61,7 +63,8 @@ TEST(Serializer, CompactMembersInDeclarationOrder) {
 
 TEST(Serializer, MissingMembersKeepDefaultsUnknownIgnoredGarbageRefused) {
     Save s;
-    ASSERT_TRUE(JsonSerializer::FromJson("\xEF\xBB\xBF{\"m_progress\":4,\"m_other\":[1,2],\"m_best\":{\"m_price\":9}}", s));
+    ASSERT_TRUE(JsonSerializer::FromJson(
+        "\xEF\xBB\xBF{\"m_progress\":4,\"m_other\":[1,2],\"m_best\":{\"m_price\":9}}", s));
     EXPECT_EQ(s.m_progress, 4);
     EXPECT_TRUE(s.m_sound);
     EXPECT_EQ(s.m_best.m_price, 9);
@@ -82,7 +85,8 @@ TEST(Files, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
     ASSERT_TRUE(Files::WriteAllText(path, "short"));
     EXPECT_EQ(Files::ReadAllText(path).value(), "short");
     size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+        ++entries;
     EXPECT_EQ(entries, 1u);
 
     LogCapture log;

@@ -62,11 +62,13 @@ TEST_F(Lifecycle, ComponentQueriesWalkDepthFirst) {
     auto* b = SceneObject::Create("B", a);
     auto* c = SceneObject::Create("C", a);
     auto* d = SceneObject::Create("D", b);
-    for (auto* o : {a, b, c, d}) Add(o, o->Name());
+    for (auto* o : {a, b, c, d})
+        Add(o, o->Name());
     c->SetActive(false);
     auto names = [](const std::vector<Recorder*>& v) {
         Strings s;
-        for (auto* r : v) s.push_back(r->m_label);
+        for (auto* r : v)
+            s.push_back(r->m_label);
         return s;
     };
     EXPECT_EQ(names(a->GetComponentsInChildren<Recorder>()), (Strings{"A", "B", "D"}));
@@ -119,7 +121,8 @@ TEST_F(Lifecycle, RoutinesWaitForFramesSecondsEndOfFrameAndChildren) {
     };
     r.StartRoutine(routine());
     EXPECT_EQ(steps, (Strings{"start frame 0"}));
-    for (int i = 0; i < 8; ++i) rt.Step(0.1f);
+    for (int i = 0; i < 8; ++i)
+        rt.Step(0.1f);
     EXPECT_EQ(steps, (Strings{"start frame 0", "next frame 1", "after seconds frame 4", "child start",
                               "child end frame 5", "after child frame 5", "end of frame 5"}));
     EXPECT_EQ(rt.RoutineCount(), 0u);
@@ -168,7 +171,7 @@ TEST_F(Lifecycle, FadeGroupsMultiplyAndBlock) {
 namespace {
 // Moves its object to the top of the scene while waking, as objects kept across loads do.
 class LeavesParentOnAwake : public Recorder {
-public:
+  public:
     void Awake() override {
         Recorder::Awake();
         Owner()->SetParent(nullptr, true);

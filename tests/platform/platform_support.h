@@ -12,7 +12,7 @@ namespace PlatformTest {
 std::vector<std::string>& Calls();
 
 class Recorder : public Platform::Script {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override {
         v.Field("m_label", m_label);
         v.Field("m_target", m_target);
@@ -34,7 +34,7 @@ public:
     int m_count = 0;
     bool m_logUpdates = true;
 
-private:
+  private:
     void Note(const char* what) { Calls().push_back((m_label.empty() ? Name() : m_label) + "." + what); }
 };
 

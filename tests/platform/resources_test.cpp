@@ -31,7 +31,8 @@ TEST(Resources, SpritesKnowTheirPixelSizeAndFoldersLoadSorted) {
     EXPECT_EQ(res.LoadSprite("pics/none"), nullptr);
     EXPECT_EQ(res.LoadSprite("pics/none"), nullptr);
     int reports = 0;
-    for (const auto& l : log.Lines()) reports += l.text == "sprite not found: pics/none";
+    for (const auto& l : log.Lines())
+        reports += l.text == "sprite not found: pics/none";
     EXPECT_EQ(reports, 1) << "a missing asset is reported once";
 
     auto* obj = SceneObject::Create("Pic");

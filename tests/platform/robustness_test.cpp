@@ -21,9 +21,11 @@ namespace {
 void CollectPointers(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
     out.push_back(at);
     if (j.is_object())
-        for (auto it = j.begin(); it != j.end(); ++it) CollectPointers(*it, at / it.key(), out);
+        for (auto it = j.begin(); it != j.end(); ++it)
+            CollectPointers(*it, at / it.key(), out);
     else if (j.is_array())
-        for (size_t i = 0; i < j.size(); ++i) CollectPointers(j[i], at / i, out);
+        for (size_t i = 0; i < j.size(); ++i)
+            CollectPointers(j[i], at / i, out);
 }
 
 json Damaged(const json& original, std::mt19937& rng) {
@@ -32,9 +34,20 @@ json Damaged(const json& original, std::mt19937& rng) {
     CollectPointers(doc, json::json_pointer(), nodes);
     if (nodes.size() < 2) return doc;
     const json::json_pointer target = nodes[1 + rng() % (nodes.size() - 1)];
-    static const json replacements[] = {nullptr, 0, -1, 1e12, -2147483648.0, "", "#", "x/y/z", json::array(),
-                                        json::object(), true, json::array({1, "a", nullptr}),
-                                        json{{"template", "nowhere"}}, 0.5};
+    static const json replacements[] = {nullptr,
+                                        0,
+                                        -1,
+                                        1e12,
+                                        -2147483648.0,
+                                        "",
+                                        "#",
+                                        "x/y/z",
+                                        json::array(),
+                                        json::object(),
+                                        true,
+                                        json::array({1, "a", nullptr}),
+                                        json{{"template", "nowhere"}},
+                                        0.5};
     if (rng() % 4 == 0) {
         json& parent = doc[target.parent_pointer()];
         if (parent.is_object())
@@ -70,7 +83,8 @@ TEST(Robustness, DamagedScenesLoadAndPlayWithoutCrashing) {
     std::mt19937 rng(20261223);
     const int kRounds = 30;
     for (const auto& scene : scenes) {
-        json original = json::parse(*Files::ReadAllText((realAssets / "scenes" / (scene + ".json")).string()));
+        json original =
+            json::parse(*Files::ReadAllText((realAssets / "scenes" / (scene + ".json")).string()));
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(scene + " round " + std::to_string(round));
             std::ofstream(dir / "scenes" / ("damaged_" + scene + ".json")) << Damaged(original, rng).dump();

@@ -45,8 +45,8 @@ TEST_F(Scenes, LoadAtEndOfFrameAnnouncesIndexAfterAwakeBeforeStart) {
     EXPECT_EQ(rt.FindObject("Old"), nullptr);
     EXPECT_NE(rt.FindObject("Keeper"), nullptr) << "kept objects survive";
 
-    Strings expected{"keeper.Update", "old.Update", "old.OnDisable", "old.OnDestroy",
-                     "shelf.Awake",   "shelf.OnEnable", "apple.Awake", "apple.OnEnable",
+    Strings expected{"keeper.Update", "old.Update",     "old.OnDisable", "old.OnDestroy",
+                     "shelf.Awake",   "shelf.OnEnable", "apple.Awake",   "apple.OnEnable",
                      "good.Awake",    "good.OnEnable",  "loaded second"};
     EXPECT_EQ(Calls(), expected);
     Calls().clear();
@@ -132,12 +132,12 @@ TEST_F(Scenes, BadFilesAreReportedWithPlaceAndTheRestLoads) {
     EXPECT_EQ(r->m_target, nullptr);
 
     const std::string file = kAssets + "/scenes/broken.json: ";
-    for (const char* expected : {"objects/1 (Odd)/scripts/0: unknown script type 'NoSuchScript'",
-                                 "objects/1 (Odd)/scripts/1 (Recorder): unknown field 'm_nope'",
-                                 "objects/1 (Odd)/scripts/1 (Recorder)/m_count: expected a whole number",
-                                 "objects/1 (Odd)/scripts/1 (Recorder)/m_target: reference 'Nowhere/At/All' resolves to nothing",
-                                 "objects/2: unknown template 'things/absent'",
-                                 "objects/3: an object must be a JSON object"})
+    for (const char* expected :
+         {"objects/1 (Odd)/scripts/0: unknown script type 'NoSuchScript'",
+          "objects/1 (Odd)/scripts/1 (Recorder): unknown field 'm_nope'",
+          "objects/1 (Odd)/scripts/1 (Recorder)/m_count: expected a whole number",
+          "objects/1 (Odd)/scripts/1 (Recorder)/m_target: reference 'Nowhere/At/All' resolves to nothing",
+          "objects/2: unknown template 'things/absent'", "objects/3: an object must be a JSON object"})
         EXPECT_TRUE(log.Contains(file + expected)) << expected;
 
     // A scene that does not parse leaves the running scene alone.

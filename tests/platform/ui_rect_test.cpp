@@ -132,7 +132,10 @@ TEST_F(RectFixture, CanvasScalerModes) {
     const Case cases[] = {
         {ScreenMatchMode::MatchWidthOrHeight, 0, {1280, 720}, 1280.0f / 1920},
         {ScreenMatchMode::MatchWidthOrHeight, 1, {1280, 1024}, 1024.0f / 1080},
-        {ScreenMatchMode::MatchWidthOrHeight, 0.5f, {1280, 1024}, std::sqrt((1280.0f / 1920) * (1024.0f / 1080))},
+        {ScreenMatchMode::MatchWidthOrHeight,
+         0.5f,
+         {1280, 1024},
+         std::sqrt((1280.0f / 1920) * (1024.0f / 1080))},
         {ScreenMatchMode::Expand, 0, {1280, 1024}, 1280.0f / 1920},
         {ScreenMatchMode::Shrink, 0, {1280, 1024}, 1024.0f / 1080},
     };

@@ -19,7 +19,8 @@ TEST(GameController, RunsTheLifecycleInItsFixedOrder) {
                        "A.OnStartGame", "B.OnStartGame", "C.OnStartGame", "ctl0.OnStartGame",
                        "ctl1.OnStartGame", "ctl2.OnStartGame", "ctl3.OnStartGame", "ctl4.OnStartGame"}));
     // Every component reached every controller while the objects were initialised.
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.controller->Controller(i)->m_retained, 3);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(s.controller->Controller(i)->m_retained, 3);
 }
 
 TEST(GameController, AnObjectNamedLikeAnEarlierOneTakesNoPart) {

@@ -71,7 +71,8 @@ struct Family : CodeScene {
         Obj("X");
         Find("X")->SetActive(false);
         Start();
-        for (const char* n : {"P", "P/A", "P/B", "P/A/G", "X"}) ProbeOf(n).m_logOffers = true;
+        for (const char* n : {"P", "P/A", "P/B", "P/A/G", "X"})
+            ProbeOf(n).m_logOffers = true;
         Calls().clear();
     }
     PtdObject* O(const char* path) { return Find(path)->GetComponent<PtdObject>(); }
@@ -142,7 +143,8 @@ TEST(Dispatch, FirstMatchingReceiverWinsAndEveryComponentIsAsked) {
 
 TEST(Dispatch, NestedBroadcastCompletesBeforeTheOuterGoesOn) {
     CodeScene s;
-    for (const char* n : {"A", "B", "C"}) s.Obj(n);
+    for (const char* n : {"A", "B", "C"})
+        s.Obj(n);
     s.Start();
     for (const char* n : {"A", "B", "C"})
         s.ProbeOf(n).m_receivers = {Receiver(EventScope::Global, "ev_ping"),

@@ -13,7 +13,8 @@ using Strings = std::vector<std::string>;
 namespace {
 Strings Pairs(const SaveObjectData& d) {
     Strings out;
-    for (const KVData& p : d.kv) out.push_back(p.k + "=" + p.v);
+    for (const KVData& p : d.kv)
+        out.push_back(p.k + "=" + p.v);
     return out;
 }
 } // namespace
@@ -144,7 +145,8 @@ TEST(PtdObject, RegistersTheTweensOfWhatItGathers) {
     ASSERT_TRUE(shelf.Tweener().PlayExistingTween({"tw_show"}, [&] { done = true; }));
     EXPECT_FALSE(boxTween.IsPlaying());
     // The object advances its chainer in its frame.
-    for (int i = 0; i < 3; ++i) s.Frame(0.1f);
+    for (int i = 0; i < 3; ++i)
+        s.Frame(0.1f);
     EXPECT_FALSE(own.IsPlaying());
     EXPECT_FALSE(done);
     s.Frame(0.1f);
@@ -166,7 +168,8 @@ TEST(PtdObject, UpdatesComponentsThenTweensThenGestures) {
     handler->OnEndPressListeners() += {&pressed, 1, [&](float t) { pressed = t; }};
     Platform::PointerEventData d;
     handler->Trigger()->OnPointerDown(d);
-    for (int i = 0; i < 5; ++i) s.Frame(0.1f);
+    for (int i = 0; i < 5; ++i)
+        s.Frame(0.1f);
     handler->Trigger()->OnPointerUp(d);
     EXPECT_NEAR(pressed, 0.5f, 1e-4);
     EXPECT_NEAR(s.ProbeOf("Thing").m_updated, 0.5f + 1.0f / 60.0f, 1e-4); // and the starting frame
@@ -234,7 +237,8 @@ TEST(PtdObject, LoadsParentStateAndPositionWhereTheyAreUsable) {
     };
     for (const Case& c : cases) {
         SaveObjectData d("Apple");
-        for (const KVData& p : c.pairs) d.AddPair(p);
+        for (const KVData& p : c.pairs)
+            d.AddPair(p);
         apple.OnLoad(d);
         EXPECT_EQ(apple.Parent(), c.parent) << c.name;
         EXPECT_EQ(apple.Owner()->Parent(), c.sceneParent) << c.name;

@@ -20,7 +20,8 @@ namespace {
 
 Strings Keys(const Json& j) {
     Strings out;
-    for (auto it = j.begin(); it != j.end(); ++it) out.push_back(it.key());
+    for (auto it = j.begin(); it != j.end(); ++it)
+        out.push_back(it.key());
     return out;
 }
 

@@ -20,9 +20,12 @@ std::vector<std::string>& Calls() {
 
 const char* ScopeName(EventScope scope) {
     switch (scope) {
-    case EventScope::Internal: return "Internal";
-    case EventScope::Global: return "Global";
-    case EventScope::Sibling: return "Sibling";
+    case EventScope::Internal:
+        return "Internal";
+    case EventScope::Global:
+        return "Global";
+    case EventScope::Sibling:
+        return "Sibling";
     }
     return "?";
 }
@@ -50,8 +53,12 @@ void Probe::InitComponent(ISceneStarter& starter, IGameController& controller) {
     Note("InitObject");
 }
 
-void Probe::OnAwakeGame() { Note("OnAwakeGame"); }
-void Probe::OnStartGame() { Note("OnStartGame"); }
+void Probe::OnAwakeGame() {
+    Note("OnAwakeGame");
+}
+void Probe::OnStartGame() {
+    Note("OnStartGame");
+}
 
 void Probe::OnLoaded() {
     PtdComponentActive::OnLoaded();
@@ -63,7 +70,9 @@ void Probe::Reinit() {
     Note("Reinit");
 }
 
-void Probe::UpdateComponent(float dt) { m_updated += dt; }
+void Probe::UpdateComponent(float dt) {
+    m_updated += dt;
+}
 
 bool Probe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (m_logOffers) Calls().push_back(m_label + " offered " + ev.m_eventId + " " + ScopeName(scope));
@@ -144,7 +153,9 @@ Platform::SceneObject* CodeScene::Find(const std::string& pathFromMain) {
     return main->FindChild(pathFromMain);
 }
 
-Probe& CodeScene::ProbeOf(const std::string& path) { return *Find(path)->GetComponent<Probe>(); }
+Probe& CodeScene::ProbeOf(const std::string& path) {
+    return *Find(path)->GetComponent<Probe>();
+}
 
 BaseReceiverEv Receiver(EventScope scope, std::string eventId, ComparisonType evType, std::string senderId,
                         ComparisonType senderType) {
@@ -164,6 +175,8 @@ ActivatorEv Activator(EventScope scope, std::string eventId, bool flag) {
     return a;
 }
 
-std::string FixtureAssets() { return std::string(LARKMOOR_FIXTURES) + "/pretend"; }
+std::string FixtureAssets() {
+    return std::string(LARKMOOR_FIXTURES) + "/pretend";
+}
 
 } // namespace PretendTest

@@ -13,9 +13,9 @@
 #include "pretend/IDataProvider.h"
 #include "pretend/ParentAreaData.h"
 #include "pretend/PtdComponentActive.h"
-#include "support/files_support.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "support/files_support.h"
 #include "tween/ITween.h"
 
 namespace PretendTest {
@@ -29,7 +29,7 @@ const char* ScopeName(Talvero::EventScope scope);
 // InitObject at InitComponent, OnLoad at OnLoaded) and its reactions as "<label> got <ev>#<i>",
 // i the receiver that matched. With m_logOffers every offer is journaled with its scope.
 class Probe : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
 
     void SetOwner(Talvero::PtdObject* owner) override;
@@ -51,13 +51,13 @@ public:
     bool m_logLifecycle = true;
     float m_updated = 0;
 
-private:
+  private:
     void Note(const std::string& what);
 };
 
 // A component that is not an active one.
 class PlainProbe : public Talvero::PtdComponentBase {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override { v.Field("m_label", m_label); }
     void OnAwakeGame() override { Calls().push_back(m_label + ".OnAwakeGame"); }
     void OnLoaded() override { Calls().push_back(m_label + ".OnLoaded"); }
@@ -67,7 +67,7 @@ public:
 // Places the loaded children of its object under m_area.
 class AreaProvider : public Talvero::PtdComponentActive,
                      public Talvero::IDataProvider<Talvero::ParentAreaData> {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
     std::optional<Talvero::ParentAreaData> ProvideData(const Talvero::SaveObjectData& data) override;
     Platform::UiRect* m_area = nullptr;
@@ -75,7 +75,7 @@ public:
 
 // A tween that runs for m_duration seconds.
 class FakeTween : public Platform::Script, public Talvero::ITween {
-public:
+  public:
     const std::string& TweenId() const override { return m_tweenId; }
     bool IsPlaying() const override { return m_playing; }
     void Setup() override { ++m_setups; }
@@ -100,7 +100,7 @@ public:
 
 // A component controller that journals "<label>.<call>" (retained components are only counted).
 class RecController : public Talvero::IComponentController {
-public:
+  public:
     explicit RecController(std::string label) : m_label(std::move(label)) {}
     void BeginInteraction(Talvero::PtdObject& obj) override;
     void ProcessInteraction(Talvero::PtdObject& obj) override;
@@ -117,13 +117,13 @@ public:
 
 // A game controller with m_controllerCount journaling component controllers after its own.
 class ProbeGameController : public Talvero::PtdGameController {
-public:
+  public:
     void Fields(Platform::FieldVisitor& v) override;
     int m_controllerCount = 0;
     RecController* Controller(size_t i) const { return m_recs.at(i); }
     std::vector<RecController*> m_recs;
 
-protected:
+  protected:
     void InitObjectControllers() override;
 };
 

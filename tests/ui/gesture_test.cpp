@@ -19,7 +19,9 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-std::string Text(Vec2 v) { return "(" + std::to_string(int(v.x)) + "," + std::to_string(int(v.y)) + ")"; }
+std::string Text(Vec2 v) {
+    return "(" + std::to_string(int(v.x)) + "," + std::to_string(int(v.y)) + ")";
+}
 
 // A handler on one object with every family set and every list journaled. Pointer events go
 // straight to the object's trigger, in the order the input layer sends them at release:
@@ -168,7 +170,8 @@ TEST(Gestures, PressTimeGrowsOnlyWhileDownAndRestartsAtZero) {
     r.pressTimes.clear();
 
     r.Trigger().OnPointerDown(r.Data({5, 5}));
-    for (float dt : {0.1f, 0.2f, 0.15f, 0.05f}) r.handler->UpdateHandler(dt);
+    for (float dt : {0.1f, 0.2f, 0.15f, 0.05f})
+        r.handler->UpdateHandler(dt);
     r.Trigger().OnPointerUp(r.Data({5, 5}));
     r.handler->UpdateHandler(0.3f); // up again
     ASSERT_EQ(r.pressTimes.size(), 1u);
@@ -191,7 +194,8 @@ TEST(Gestures, SettingAFamilyTwiceRegistersItOnce) {
     r.handler->SetDraggable();
     // One entry per kind, one callback in each.
     EXPECT_EQ(r.Trigger().Triggers().size(), 6u);
-    for (const auto& e : r.Trigger().Triggers()) EXPECT_EQ(e.callback.Count(), 1u);
+    for (const auto& e : r.Trigger().Triggers())
+        EXPECT_EQ(e.callback.Count(), 1u);
 
     r.Press({0, 0});
     r.Move({0, 100});

@@ -24,7 +24,8 @@ TEST(StringExtTest, FrameworkEqualityIgnoresCaseButNotLength) {
     const Case cases[] = {
         {"ev_done", "EV_DONE", true}, {"ev_done", "ev_done ", false}, {"", "", true},
         {"Apple", "apple", true},     {"apple", "apples", false},     {"a_1", "A_2", false}};
-    for (const auto& c : cases) EXPECT_EQ(StringExt::IsEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringExt::IsEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
 TEST(StringExtTest, MatchesByComparisonType) {
@@ -112,7 +113,8 @@ TEST(RandomTest, SeedOverrideMakesFreshGeneratorsReproducible) {
         std::vector<int> out;
         for (int g = 0; g < 3; ++g) {
             Platform::Random r = MathExtensions::GetRandom();
-            for (int i = 0; i < 4; ++i) out.push_back(r.Next(0, 1000000));
+            for (int i = 0; i < 4; ++i)
+                out.push_back(r.Next(0, 1000000));
         }
         return out;
     };

@@ -20,7 +20,8 @@ TEST(WaypointTest, ForwardReachesTheEndAndTheMovePastItReturnsFalse) {
     Waypoint w({0, 0}, {100, 50}, 0.5f);
     w.Reset();
     const bool expected[] = {true, true, true, true, false};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(w.Moving(0.5f, false), expected[i]) << "move " << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(w.Moving(0.5f, false), expected[i]) << "move " << i;
     EXPECT_EQ(w.Cur, (Vec2{100, 50}));
     EXPECT_FLOAT_EQ(w.Progress, 1);
     EXPECT_EQ(w.Mid(), (Vec2{50, 25}));
@@ -68,7 +69,8 @@ TEST(PathTest, ForwardVisitsSegmentsInOrderThenBackwardReturns) {
 
 TEST(PathTest, SetProgressJumpsToTheNearestSegment) {
     CPathwayable path({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1.0f);
-    for (int i = 0; i < 6; ++i) path.Moving(0.5f, false);
+    for (int i = 0; i < 6; ++i)
+        path.Moving(0.5f, false);
     path.SetProgress({10, 5}); // halfway along the second segment
     EXPECT_EQ(path.CurrentIndex(), 1);
     EXPECT_FLOAT_EQ(path.WayPoints()[1].Progress, 0.5f);

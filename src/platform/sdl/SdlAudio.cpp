@@ -15,10 +15,14 @@ namespace Platform::Sdl {
 namespace {
 constexpr int kInitialChannels = 16;
 
-int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
-AudioOutput::~AudioOutput() { Close(); }
+AudioOutput::~AudioOutput() {
+    Close();
+}
 
 bool AudioOutput::Open() {
     if (m_open) return true;
@@ -95,7 +99,8 @@ int AudioOutput::ChannelOf(const AudioSource& source) const {
 void AudioOutput::Sync(Runtime& runtime) {
     if (!m_open) return;
     const auto& sources = AudioSource::All();
-    for (auto& ch : m_channels) ch.seen = false;
+    for (auto& ch : m_channels)
+        ch.seen = false;
 
     // Sounds that go on: volume and pause follow the source.
     for (const AudioSource* src : sources) {

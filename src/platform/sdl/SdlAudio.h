@@ -17,7 +17,7 @@ namespace Platform::Sdl {
 // Plays through the mixer what the audio sources play. The sources keep their own time; this
 // only mirrors starts, stops, pauses and volumes, so the game behaves the same without it.
 class AudioOutput {
-public:
+  public:
     AudioOutput() = default;
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
@@ -35,7 +35,7 @@ public:
     // The mixer channel that plays the source's current play, or -1.
     int ChannelOf(const Platform::AudioSource& source) const;
 
-private:
+  private:
     struct Channel {
         std::uint64_t playId = 0; // 0: free
         int volume = -1;

@@ -1,4 +1,6 @@
 // The SDL window, drawing and sound backend grows here.
 namespace Platform::Sdl {
-const char* BackendName() { return "SDL2"; }
+const char* BackendName() {
+    return "SDL2";
+}
 } // namespace Platform::Sdl
