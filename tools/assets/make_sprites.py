@@ -713,6 +713,8 @@ COINS = [  # value in cents, name, label, small label, size, centre colour, ring
     (20, "coin_0_20", "20", "cent", 120, "#FFD54F", "#FFB300"),
     (10, "coin_0_10", "10", "cent", 110, "#FFD54F", "#FFB300"),
     (5, "coin_0_05", "5", "cent", 100, "#FFAB91", "#E07A5F"),
+    (2, "coin_0_02", "2", "cent", 94, "#FFCCBC", "#D7835A"),
+    (1, "coin_0_01", "1", "cent", 88, "#FFCCBC", "#D7835A"),
 ]
 
 
