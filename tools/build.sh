@@ -9,4 +9,10 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build -j "$(nproc)"
+# One compile job per core, but no more than the free memory holds (about 1 GiB a job), so
+# several builds at once on one machine slow down instead of being killed.
+jobs=$(nproc)
+mem_jobs=$(awk '/MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo 2>/dev/null || echo "$jobs")
+[ "${mem_jobs:-0}" -lt 1 ] && mem_jobs=1
+[ "$mem_jobs" -lt "$jobs" ] && jobs=$mem_jobs
+cmake --build build -j "${LARKMOOR_BUILD_JOBS:-$jobs}"
