@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
+#include "platform/LinkOpener.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/TraceWriter.h"
@@ -92,6 +93,9 @@ int Run(const Options& o) {
     if (headless && !screen.OpenHeadless(o.width, o.height))
         return Fail(ExitNoDrawing, std::string("cannot start drawing: ") + SDL_GetError());
     runtime.SetScreenSize({static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
+    // Only a child at a window opens links; headless and scripted runs put them in the trace.
+    Platform::LinkOpener::SetMode(headless || script ? Platform::LinkMode::Record
+                                                     : Platform::LinkMode::Desktop);
     Platform::Sdl::Drawer drawer(screen.Renderer(), FontsDir(o.assets));
 
     // Without a sound device this stays silent; the game's audio sources keep their own time.
