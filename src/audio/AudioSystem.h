@@ -2,13 +2,11 @@
 #include <vector>
 
 #include "audio/IAudioManager.h"
+#include "core/ISceneStarter.h"
 #include "core/ISystem.h"
 #include "platform/Script.h"
 
 namespace Talvero {
-
-class ISceneStarter;
-class SfxManager;
 
 // The global system that owns the audio managers on its object and below it.
 class AudioSystem : public Platform::Script, public ISystem {
@@ -31,8 +29,9 @@ class AudioSystem : public Platform::Script, public ISystem {
     std::vector<IAudioManager*> m_audioManagers;
 };
 
-// The sound manager of the running engine's audio system, or null when there is none (a scene
-// run without the engine); looked up once by the components that play sounds.
-SfxManager* FindSoundManager(ISceneStarter& sceneStarter);
+template <class M> M* ISceneStarter::FindAudioManager() const {
+    auto* audio = FindSystem<AudioSystem>();
+    return audio ? audio->GetManager<M>() : nullptr;
+}
 
 } // namespace Talvero

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/CMessenger.h"
+#include "core/GamePersisters.h"
 #include "core/ISystem.h"
 #include "platform/Script.h"
 
@@ -33,6 +34,11 @@ class TalEngine : public Platform::Script {
         return nullptr;
     }
     const std::vector<ISystem*>& Systems() const { return m_systems; }
+    // The first persister that is a P in the persisters system, or null when there is none.
+    template <class P> P* FindPersister() const {
+        auto* persisters = GetSystem<GamePersisters>();
+        return persisters ? persisters->GetPersister<P>() : nullptr;
+    }
 
     void AddGlobalObserver(IObserver<>* observer) { m_globalMessenger.AddObserver(observer); }
     bool RemoveGlobalObserver(IObserver<>* observer) { return m_globalMessenger.RemoveObserver(observer); }

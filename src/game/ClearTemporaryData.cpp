@@ -17,7 +17,7 @@ void ClearTemporaryData::Fields(Platform::FieldVisitor& v) {
 void ClearTemporaryData::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                        Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_persister = FindLarkmoorPersister(sceneStarter);
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     if (!m_persister) Platform::Log::Error("larkmoor: no game persister to clear");
 }
 

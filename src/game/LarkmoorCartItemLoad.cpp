@@ -26,9 +26,8 @@ void LarkmoorCartItemLoad::Fields(Platform::FieldVisitor& v) {
 }
 
 void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) {
-    Talvero::TalEngine* engine = starter.Engine();
-    m_persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = m_persisters ? m_persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_persisters = starter.FindSystem<Talvero::GamePersisters>();
+    m_persister = starter.FindPersister<LarkmoorPersister>();
     if (!m_cartItemTemplate) {
         Platform::Log::Error("larkmoor cart: no good template to rebuild the cart with");
         return;

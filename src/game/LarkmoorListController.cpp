@@ -23,9 +23,8 @@ void LarkmoorListController::Fields(Platform::FieldVisitor& v) {
 }
 
 void LarkmoorListController::InitSceneController(Talvero::ISceneStarter& starter) {
-    Talvero::TalEngine* engine = starter.Engine();
-    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
-    m_persister = FindLarkmoorPersister(starter);
+    m_system = starter.FindSystem<LarkmoorSystem>();
+    m_persister = starter.FindPersister<LarkmoorPersister>();
     if (!m_system || !m_persister) {
         Platform::Log::Error("larkmoor list: no game system or game persister");
         return;

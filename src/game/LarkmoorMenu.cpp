@@ -24,13 +24,12 @@ void LarkmoorMenu::Fields(Platform::FieldVisitor& v) {
 }
 
 void LarkmoorMenu::StartSceneController(Talvero::ISceneStarter& starter) {
-    Talvero::TalEngine* engine = starter.Engine();
-    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
+    m_system = starter.FindSystem<LarkmoorSystem>();
     if (m_system) {
         m_system->HideBannerInMenu(m_hideBannerInMenu);
         m_system->ShowBanner(!m_hideBannerInMenu);
     }
-    m_sfxManager = Talvero::FindSoundManager(starter);
+    m_sfxManager = starter.FindAudioManager<Talvero::SfxManager>();
     ShowSoundState();
     if (m_sfxManager)
         for (const Talvero::SfxData& sfx : m_onStartSfx)

@@ -13,12 +13,6 @@ namespace Larkmoor {
 
 PLATFORM_REGISTER_SCRIPT(LarkmoorPersister);
 
-LarkmoorPersister* FindLarkmoorPersister(Talvero::ISceneStarter& sceneStarter) {
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    auto* persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    return persisters ? persisters->GetPersister<LarkmoorPersister>() : nullptr;
-}
-
 void LarkmoorPersister::Init(Talvero::IDataSerializer& serializer) {
     CPersister<LarkmoorPersisterData>::Init(serializer);
     if (!m_temp) m_temp = std::make_unique<LarkmoorTemporaryData>();

@@ -93,8 +93,4 @@ class LarkmoorPersister : public Talvero::CPersister<LarkmoorPersisterData> {
     std::unique_ptr<LarkmoorTemporaryData> m_temp;
 };
 
-// The game's persister among the running engine's persisters, or null when there is none (a
-// scene run without the engine); looked up once by the components that read or keep the game.
-LarkmoorPersister* FindLarkmoorPersister(Talvero::ISceneStarter& sceneStarter);
-
 } // namespace Larkmoor

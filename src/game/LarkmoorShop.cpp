@@ -28,10 +28,9 @@ void LarkmoorShop::Fields(Platform::FieldVisitor& v) {
 void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                  Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
-    m_persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = m_persisters ? m_persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_system = sceneStarter.FindSystem<LarkmoorSystem>();
+    m_persisters = sceneStarter.FindSystem<Talvero::GamePersisters>();
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     m_done.clear();
     m_completeAt = -1;
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;

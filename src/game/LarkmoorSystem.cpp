@@ -32,7 +32,7 @@ void LarkmoorSystem::StartSystem(Talvero::TalEngine& gameEngine) {
     PtdSystem::StartSystem(gameEngine);
 
     m_persisters = gameEngine.GetSystem<Talvero::GamePersisters>();
-    m_ptdPersister = m_persisters ? m_persisters->GetPersister<Talvero::PtdPersister>() : nullptr;
+    m_ptdPersister = gameEngine.FindPersister<Talvero::PtdPersister>();
     auto* audio = gameEngine.GetSystem<Talvero::AudioSystem>();
     m_sfxManager = audio ? audio->GetManager<Talvero::SfxManager>() : nullptr;
     // The music of the play scenes follows the sound switch too.

@@ -70,14 +70,13 @@ void LobbyController::Fields(Platform::FieldVisitor& v) {
 void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                     Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
+    m_system = sceneStarter.FindSystem<LarkmoorSystem>();
     m_rect = SceneObj() ? &Rect() : nullptr;
     m_timer.reset();
 
     SetBGLimit();
 
-    m_persister = FindLarkmoorPersister(sceneStarter);
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     // The lobby's list controller made the lobby aisle current before any component started.
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
     m_aisleName = aisle ? aisle->m_aisleName : std::string();

@@ -12,7 +12,7 @@ PLATFORM_REGISTER_SCRIPT(NewgameCheck);
 void NewgameCheck::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                  Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_persister = FindLarkmoorPersister(sceneStarter);
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     if (!m_persister) Platform::Log::Error("newgame check: no game persister");
 }
 

@@ -38,10 +38,9 @@ void PtdGameController::Fields(Platform::FieldVisitor& v) {
 }
 
 void PtdGameController::InitSceneController(ISceneStarter& sceneStarter) {
-    TalEngine* engine = sceneStarter.Engine();
-    m_ptdSystem = engine ? engine->GetSystem<PtdSystem>() : nullptr;
-    m_persisters = engine ? engine->GetSystem<GamePersisters>() : nullptr;
-    m_persister = m_persisters ? m_persisters->GetPersister<PtdPersister>() : nullptr;
+    m_ptdSystem = sceneStarter.FindSystem<PtdSystem>();
+    m_persisters = sceneStarter.FindSystem<GamePersisters>();
+    m_persister = sceneStarter.FindPersister<PtdPersister>();
     if (!m_persister) {
         Platform::Log::Warning("ptd game controller of " + m_screenId +
                                " has no ptd persister, scene state is not kept");

@@ -20,7 +20,7 @@ void ScreenNavigator::Fields(Platform::FieldVisitor& v) {
 
 void ScreenNavigator::Setup(ISceneStarter& sceneStarter, IViewManager& viewManager) {
     m_viewManager = &viewManager;
-    m_sfxManager = FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<SfxManager>();
     m_tapHandler = std::make_unique<CGestureHandler>(*Owner());
     if (m_holdSeconds > 0) {
         m_tapHandler->SetPressable();

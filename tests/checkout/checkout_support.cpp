@@ -45,7 +45,7 @@ void App::Send(const std::string& eventId) {
 }
 
 Larkmoor::LarkmoorPersister& App::Persister() {
-    return *TalEngine::Instance()->GetSystem<GamePersisters>()->GetPersister<Larkmoor::LarkmoorPersister>();
+    return *TalEngine::Instance()->FindPersister<Larkmoor::LarkmoorPersister>();
 }
 
 Platform::SceneObject* App::Find(const std::string& pathFromMain) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/GamePersisters.h"
+#include "core/ISceneStarter.h"
 #include "core/JsonDataSerializer.h"
 #include "core/TalEngine.h"
 #include "core_support.h"
@@ -141,6 +142,29 @@ TEST_F(PersisterFixture, LookupOfAnAbsentPersisterIsEmpty) {
     EXPECT_EQ(run.Persisters()->GetPersister<Absent>(), nullptr);
     EXPECT_NE(run.Persisters()->GetPersister<SettingsPersister>(), nullptr);
     EXPECT_NE(run.Persisters()->GetPersister<IPersister<CoreTest::SettingsData>>(), nullptr);
+}
+
+// A scene controller's lookups through its scene starter: found with the engine, null without it.
+TEST_F(PersisterFixture, SceneStarterLookupsAreEmptyWithoutAnEngine) {
+    struct Starter : ISceneStarter {
+        TalEngine* engine = nullptr;
+        std::vector<ISceneController*> none;
+        TalEngine* Engine() const override { return engine; }
+        const std::vector<ISceneController*>& Controllers() const override { return none; }
+    };
+    Run run;
+    Starter starter;
+    EXPECT_EQ(starter.FindSystem<GamePersisters>(), nullptr);
+    EXPECT_EQ(starter.FindPersister<SettingsPersister>(), nullptr);
+
+    starter.engine = TalEngine::Instance();
+    EXPECT_EQ(starter.FindSystem<GamePersisters>(), run.Persisters());
+    EXPECT_EQ(starter.FindPersister<SettingsPersister>(),
+              run.Persisters()->GetPersister<SettingsPersister>());
+    EXPECT_NE(starter.FindPersister<SettingsPersister>(), nullptr);
+    struct Absent : IPersister<int> {};
+    EXPECT_EQ(starter.FindPersister<Absent>(), nullptr);
+    EXPECT_EQ(starter.FindSystem<CoreTest::RulesSystem>(), nullptr);
 }
 
 TEST_F(PersisterFixture, SerializerLoadsNothingWithoutAFileAndDeletesQuietly) {

@@ -52,7 +52,7 @@ struct GameRun {
 
     Talvero::TalEngine& Engine() { return *Talvero::TalEngine::Instance(); }
     Larkmoor::LarkmoorPersister& Persister() {
-        return *Engine().GetSystem<Talvero::GamePersisters>()->GetPersister<Larkmoor::LarkmoorPersister>();
+        return *Engine().FindPersister<Larkmoor::LarkmoorPersister>();
     }
     Larkmoor::LarkmoorSystem& System() { return *Engine().GetSystem<Larkmoor::LarkmoorSystem>(); }
 };

@@ -72,7 +72,7 @@ Larkmoor::LobbyController& LobbyRig::Lobby() {
 }
 
 Larkmoor::LarkmoorPersister& LobbyRig::Persister() {
-    return *TalEngine::Instance()->GetSystem<GamePersisters>()->GetPersister<Larkmoor::LarkmoorPersister>();
+    return *TalEngine::Instance()->FindPersister<Larkmoor::LarkmoorPersister>();
 }
 
 bool LobbyRig::Heard(const std::string& ev) {

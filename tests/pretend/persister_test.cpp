@@ -73,9 +73,7 @@ struct ScenePersistence : ::testing::Test {
             Platform::SceneObject* o = rt.FindObject("Canvas/Main/" + path);
             return o ? o->GetComponent<PtdObject>() : nullptr;
         }
-        PtdPersister* Persister() {
-            return TalEngine::Instance()->GetSystem<GamePersisters>()->GetPersister<PtdPersister>();
-        }
+        PtdPersister* Persister() { return TalEngine::Instance()->FindPersister<PtdPersister>(); }
         // Moves things around in the shop.
         void PlayInShop() {
             Obj("Cart")->RootTransform()->SetAnchoredPosition({12.7f, -3.9f});

@@ -35,7 +35,7 @@ void CashierController::Fields(Platform::FieldVisitor& v) {
 void CashierController::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                       Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_persister = FindLarkmoorPersister(sceneStarter);
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     if (m_persister)
         m_persister->SetTotalPrice(0);
     else

@@ -26,7 +26,7 @@ void MoneyGenerator::Fields(Platform::FieldVisitor& v) {
 }
 
 void MoneyGenerator::InitSceneController(Talvero::ISceneStarter& sceneStarter) {
-    m_persister = FindLarkmoorPersister(sceneStarter);
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     m_random = Talvero::MathExtensions::GetRandom();
     if (m_moneyObject.empty()) return;
     if (!m_persister) {

@@ -51,9 +51,8 @@ void PaymentController::Fields(Platform::FieldVisitor& v) {
 void PaymentController::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                       Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    m_persisters = engine ? engine->GetSystem<Talvero::GamePersisters>() : nullptr;
-    m_persister = m_persisters ? m_persisters->GetPersister<LarkmoorPersister>() : nullptr;
+    m_persisters = sceneStarter.FindSystem<Talvero::GamePersisters>();
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     if (!m_persister) Platform::Log::Error("payment counter has no game persister, the progress is not kept");
     m_currentPrice = m_persister ? m_persister->GetTotalPrice() : 0;
     m_gameDone = false;

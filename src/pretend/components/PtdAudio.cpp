@@ -16,7 +16,7 @@ void PtdAudio::Fields(Platform::FieldVisitor& v) {
 
 void PtdAudio::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_sfxManager = FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
 }
 
 bool PtdAudio::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -21,7 +21,7 @@ std::string PtdAudioVisual::LastTweenKey() const {
 
 void PtdAudioVisual::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_sfxManager = FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     if (Owner() && !m_onStartTweenIds.empty()) Owner()->Tweener().PlayExistingTween(m_onStartTweenIds);
 }
 

@@ -34,7 +34,7 @@ void PtdDraggable::Fields(Platform::FieldVisitor& v) {
 void PtdDraggable::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    m_sfxManager = FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     if (!Owner()) return;
     m_dragTarget = Owner()->RootTransform();
     Owner()->InitGestureHandler();

@@ -19,7 +19,7 @@ void PtdNavigatorScene::Fields(Platform::FieldVisitor& v) {
 
 void PtdNavigatorScene::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_sfxManager = FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
 }
 
 bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

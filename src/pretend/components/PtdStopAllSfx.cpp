@@ -20,9 +20,8 @@ void PtdStopAllSfx::Fields(Platform::FieldVisitor& v) {
 
 void PtdStopAllSfx::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_sfxManager = FindSoundManager(sceneStarter);
-    TalEngine* engine = sceneStarter.Engine();
-    m_musicSource = engine ? engine->GetSystem<IBackgroundMusicSource>() : nullptr;
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
+    m_musicSource = sceneStarter.FindSystem<IBackgroundMusicSource>();
 }
 
 bool PtdStopAllSfx::IsKept(std::string_view clipName) const {

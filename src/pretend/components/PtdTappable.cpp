@@ -40,7 +40,7 @@ int PtdTappable::Bounded(int idx) const {
 void PtdTappable::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    m_sfxManager = FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     m_idx = Bounded(m_startIdx);
     if (m_tapData.empty())
         Platform::Log::Warning("tappable on " + Name() + " has no tap data, taps are ignored");

@@ -23,7 +23,7 @@ void PtdTweensController::Fields(Platform::FieldVisitor& v) {
 
 void PtdTweensController::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_sfxManager = FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     m_tweener = std::make_unique<CTweenChainer>();
     if (SceneObj()) m_tweener->Add(SceneObj(), true);
     m_tweener->PlayExistingTween({std::string_view(m_tweenReset)});
