@@ -154,11 +154,20 @@ bool InputScript::ParseLine(const std::vector<std::string>& w, int line, std::st
             error = "'" + op + "' needs an object path or x,y";
             return false;
         }
+        t.point = {};
         if (ParsePoint(w[i], t.point)) {
             t.isPoint = true;
-        } else {
-            t.isPoint = false;
-            t.path = w[i];
+            return true;
+        }
+        t.isPoint = false;
+        t.path = w[i];
+        // "path@x,y": a point of the object, x,y in its own units from its centre.
+        if (const size_t at = t.path.rfind('@'); at != std::string::npos) {
+            if (!ParsePoint(std::string_view(t.path).substr(at + 1), t.point)) {
+                error = "'" + w[i] + "' needs x,y after '@'";
+                return false;
+            }
+            t.path.resize(at);
         }
         return true;
     };
@@ -265,7 +274,7 @@ bool InputScript::Resolve(Runtime& rt, const Command& c, const Target& t, Vec2& 
         Fail(c, "no object '" + t.path + "' in the scene (frame " + std::to_string(rt.FrameCount()) + ")");
         return false;
     }
-    out = obj->Rect().WorldMatrix().Apply(obj->Rect().LocalRect().Center());
+    out = obj->Rect().WorldMatrix().Apply(obj->Rect().LocalRect().Center() + t.point);
     return true;
 }
 

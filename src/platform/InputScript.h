@@ -59,7 +59,7 @@ class InputScript {
     };
     struct Target {
         bool isPoint = false;
-        Vec2 point;
+        Vec2 point; // the screen point, or the offset from the object's centre in its own units
         std::string path;
     };
     struct Command {

@@ -90,35 +90,49 @@ TEST_F(Payment, PayingTheExactAmountThanks) {
     EXPECT_EQ(HeardCount("ev_all_taken"), 1);
 }
 
-TEST_F(Payment, TheChangeIsOneOfTheSixAmountsAndTakingEveryPieceFinishes) {
+TEST_F(Payment, TheChangeIsWhatTheNotesPayBeyondThePriceAndTakingEveryPieceFinishes) {
     ShopFor1249();
-    int amount = Money().ChangeAmount();
-    const auto& amounts = MoneyGenerator::ChangeAmounts;
-    EXPECT_NE(std::find(amounts.begin(), amounts.end(), amount), amounts.end()) << amount;
+    // Two 10.00 notes for 12.49: 7.51 back, the amount the sign shows once both are paid.
+    EXPECT_EQ(Money().ChangeAmount(), 751);
+    EXPECT_EQ(Shown("Bills"), (std::vector<std::string>{"Bill5_0"}));
+    EXPECT_EQ(Shown("Coins"), (std::vector<std::string>{"Coin100_0", "Coin25_0", "Coin1_0", "Tray",
+                                                        "Coin100_1", "Coin25_1"}));
 
-    // Pieces are named after their kind with "_" and their index, counted from 0 per kind.
-    int sum = 0, pieces = 0;
-    std::map<std::string, int> perKind;
-    for (const std::string area : {"Bills", "Coins"}) {
-        for (const std::string& name : Shown(area)) {
-            if (name == "Tray") continue;
-            size_t bar = name.find('_');
-            ASSERT_NE(bar, std::string::npos) << name;
-            std::string kind = name.substr(0, bar);
-            EXPECT_EQ(name.substr(bar + 1), std::to_string(perKind[kind]++)) << name;
-            sum += kChangeValues.at(kind);
-            ++pieces;
-        }
-    }
-    EXPECT_EQ(sum, amount);
-    EXPECT_EQ(Counter().TotalChanges(), pieces);
+    // Pieces of a kind with places lie on them in order, wrapping round when there are more
+    // pieces than places; kinds without places stay near their template.
+    const std::vector<std::pair<std::string, Platform::Vec2>> placed = {{"Coins/Coin25_0", {10, 40}},
+                                                                        {"Coins/Coin25_1", {10, -40}},
+                                                                        {"Coins/Coin100_0", {-300, 40}},
+                                                                        {"Coins/Coin100_1", {-300, 40}}};
+    for (const auto& [path, at] : placed)
+        EXPECT_EQ(app->Find(path)->Rect().AnchoredPosition(), at) << path;
+    EXPECT_LT(std::fabs(app->Find("Coins/Coin1_0")->Rect().AnchoredPosition().x - 200), 20.0f);
 
-    for (int i = 1; i < pieces; ++i)
+    int sum = 0;
+    for (const std::string area : {"Bills", "Coins"})
+        for (const std::string& name : Shown(area))
+            if (name != "Tray") sum += kChangeValues.at(name.substr(0, name.find('_')));
+    EXPECT_EQ(sum, 751);
+    EXPECT_EQ(Counter().TotalChanges(), 6);
+
+    app->Send("ev_pay_1000");
+    app->Send("ev_pay_1000");
+    EXPECT_EQ(Change(), "Change\n\n7.51");
+    for (int i = 1; i < 6; ++i)
         app->Send("ev_change_taken");
     EXPECT_EQ(HeardCount("ev_changes_done"), 0);
     app->Send("ev_change_taken");
     EXPECT_EQ(HeardCount("ev_changes_done"), 1);
     EXPECT_EQ(Change(), "Thanks!");
+}
+
+TEST_F(Payment, ExactNotesLeaveNoChange) {
+    app->Persister().SetTotalPrice(3000);
+    app->Enter("payment");
+    EXPECT_EQ(Money().ChangeAmount(), 0);
+    EXPECT_TRUE(Shown("Bills").empty());
+    EXPECT_EQ(Shown("Coins"), (std::vector<std::string>{"Tray"}));
+    EXPECT_EQ(Counter().TotalChanges(), 0);
 }
 
 TEST_F(Payment, AnEmptyCartMakesNoPayMoneyAndThanksAtOnce) {

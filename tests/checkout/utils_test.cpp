@@ -106,7 +106,7 @@ TEST(GenerateMoney, GreedySplitTable) {
 
 TEST(GenerateMoney, EveryChangeAmountSplitsExactlyWithACentCoin) {
     const std::vector<int> change = {2000, 1000, 500, 200, 100, 50, 25, 10, 5, 1};
-    for (int amount : MoneyGenerator::ChangeAmounts) {
+    for (int amount = 1; amount < 1000; ++amount) {
         int total = 0;
         MoneyCounts counts = Utils::GenerateMoney(&change, amount, 1, total);
         int sum = 0;

@@ -79,9 +79,8 @@ bool Picture::Load(const std::string& file) {
 }
 
 Rgb Picture::MeanAtCanvas(float x, float y, int half) const {
-    // The canvas scaler matches width and height halfway: 1920 x 1080 maps onto a 16:9 screen
-    // with one factor.
-    const float factor = static_cast<float>(height) / 1080.0f;
+    // The scenes' canvas scalers expand: the whole 1920 x 1080 fits, the longer side shows more.
+    const float factor = std::min(static_cast<float>(width) / 1920.0f, static_cast<float>(height) / 1080.0f);
     const int cx = static_cast<int>(width / 2.0f + x * factor + 0.5f);
     const int cy = static_cast<int>(height / 2.0f - y * factor + 0.5f);
     long sum[3] = {0, 0, 0};

@@ -167,7 +167,7 @@ TEST_F(RoundOutput, ScreenshotsShowEveryScene) {
           {"cashier", -700, 60, "#9bd6e3"}}},
         {"shot_payment.png",
          {{"register", -330, -40, "#ff7347"},
-          {"change tray", -810, -385, "#8d6e63"},
+          {"change tray rim", -400, -212, "#a1887f"},
           {"message panel", 90, 400, "#fff8e1"}}},
         {"shot_thanks.png", {{"register", -330, -40, "#ff7347"}, {"message panel", 90, 400, "#fff8e1"}}},
     };

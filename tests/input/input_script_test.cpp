@@ -61,6 +61,7 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
         {"expect-log", "needs the text"},
         {"screenshot", "needs a file name"},
         {"tap \"Canvas/Open", "a quote is not closed"},
+        {"tap Canvas/A@40", "'Canvas/A@40' needs x,y after '@'"},
     };
     for (const auto& c : cases) {
         InputScript s;
@@ -88,7 +89,8 @@ TEST(InputScript, TapsDragsAndPressesReachTheirObjects) {
                         "drag Canvas/B 900,200 0.5\n"
                         "press \"Canvas/A\" 0.5\n"
                         "tap 1000,600\n"
-                        "tap 705.5,295\n"));
+                        "tap 705.5,295\n"
+                        "tap Canvas/A@45,-40\n"));
     Play(stage, s);
     ASSERT_TRUE(s.Finished()) << s.Error();
 
@@ -100,7 +102,8 @@ TEST(InputScript, TapsDragsAndPressesReachTheirObjects) {
     EXPECT_THAT(shape, ElementsAre("down:A", "up:A", "click:A",                    // tap
                                    "down:B", "begin:B", "drag:B", "up:B", "end:B", // drag, released off B
                                    "down:A", "up:A", "click:A",                    // press
-                                   "down:B", "up:B", "click:B"));                  // tap by position
+                                   "down:B", "up:B", "click:B",                    // tap by position
+                                   "down:A", "up:A", "click:A"));                  // a point of A
     const Received* lastDrag = nullptr;
     const Received *pressDown = nullptr, *pressUp = nullptr;
     for (size_t i = 0; i < j.size(); ++i) {
@@ -112,6 +115,7 @@ TEST(InputScript, TapsDragsAndPressesReachTheirObjects) {
     EXPECT_EQ(lastDrag->position, Vec2(900, 200));
     EXPECT_EQ(j[3].position, Vec2(700, 300));
     EXPECT_EQ(pressUp->frame - pressDown->frame, 30);
+    EXPECT_EQ(j.back().position, Vec2(345, 260));
 }
 
 TEST(InputScript, WaitsCountSecondsAndFrames) {

@@ -691,11 +691,16 @@ def price_display():
     ]))
 
 
+TRAY_W, TRAY_H = 1100, 340
+
+
 def money_tray():
-    w, h = 640, 280
-    parts = [rect(0, 20, w, h - 20, "#8D6E63", 30), rect(20, 0, w - 40, h - 40, "#A1887F", 26)]
+    """Four compartments of 245 x 280 centred at x = -390, -130, 130, 390 (from the tray's
+    centre); the payment scene lays the change pieces out inside them."""
+    w, h = TRAY_W, TRAY_H
+    parts = [rect(0, 16, w, h - 16, "#8D6E63", 30), rect(14, 0, w - 28, h - 24, "#A1887F", 26)]
     for i in range(4):
-        parts.append(rect(36 + i * 148, 20, 128, h - 80, "#6D4C41", 18))
+        parts.append(rect(37.5 + i * 260, 30, 245, 280, "#6D4C41", 20))
     return doc(w, h, "".join(parts))
 
 
@@ -1202,7 +1207,7 @@ def build(r, em):
     r.render("sprites/checkout/desk", checkout_desk(), 1920, 320, "front of the checkout desk, full width")
     r.render("sprites/checkout/price_tag", price_tag(), 240, 120, "price tag, room for a price text at its right")
     r.render("sprites/checkout/price_display", price_display(), 440, 150, "running total display, text area inset 16")
-    r.render("sprites/checkout/money_tray", money_tray(), 640, 280, "tray where the change lies")
+    r.render("sprites/checkout/money_tray", money_tray(), TRAY_W, TRAY_H, "tray where the change lies")
 
     # Money.
     for value, label, colour in NOTES:

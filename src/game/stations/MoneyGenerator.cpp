@@ -45,15 +45,16 @@ std::vector<int> MoneyGenerator::ValuesOf(const std::vector<Money>& money) {
 }
 
 void MoneyGenerator::GeneratePayMoney(int totalPrice) {
-    int total = 0;
+    int payTotal = 0;
     std::vector<int> payValues = ValuesOf(m_moneyObject);
-    CreateMoneyObject(Utils::GenerateMoney(&payValues, totalPrice, kPayMinValue, total), m_moneyObject);
+    CreateMoneyObject(Utils::GenerateMoney(&payValues, totalPrice, kPayMinValue, payTotal), m_moneyObject);
 
-    m_changeAmount =
-        ChangeAmounts[static_cast<size_t>(m_random.Next(0, static_cast<int>(ChangeAmounts.size())))];
+    // The change is what the notes pay beyond the price, so the tray holds what the sign shows.
+    m_changeAmount = payTotal - totalPrice;
     if (m_changeAmount <= 0) return;
+    int changeTotal = 0;
     std::vector<int> changeValues = ValuesOf(m_changeObject);
-    CreateMoneyObject(Utils::GenerateMoney(&changeValues, m_changeAmount, 1, total), m_changeObject);
+    CreateMoneyObject(Utils::GenerateMoney(&changeValues, m_changeAmount, 1, changeTotal), m_changeObject);
 }
 
 void MoneyGenerator::CreateMoneyObject(const MoneyCounts& numberOfMoney,
@@ -77,9 +78,14 @@ void MoneyGenerator::CreateMoneyObject(const MoneyCounts& numberOfMoney,
             piece->SetName(name + "_" + std::to_string(i));
             if (piece->Parent() != parent) piece->SetParent(parent, false);
             Platform::UiRect& rect = piece->Rect();
-            float x = GetRandPos(pos.x);
-            float y = GetRandPos(pos.y);
-            rect.SetAnchoredPosition({x, y});
+            const std::vector<Platform::Vec2>& places = moneyObjects[k].places;
+            if (!places.empty()) {
+                rect.SetAnchoredPosition(places[static_cast<size_t>(i) % places.size()]);
+            } else {
+                float x = GetRandPos(pos.x);
+                float y = GetRandPos(pos.y);
+                rect.SetAnchoredPosition({x, y});
+            }
             rect.SetLocalScale({1, 1, 1});
         }
     }

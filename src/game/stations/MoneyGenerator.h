@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "core/ISceneController.h"
@@ -14,13 +13,10 @@ namespace Larkmoor {
 class LarkmoorPersister;
 
 // Lays out the money of the payment counter when the scene starts: notes that cover the price to
-// pay, and the change the child takes back, one of a fixed set of amounts. Each list is ordered
-// from the largest value to the smallest; the pay list holds 10.00.
+// pay, and the change the child takes back, which is what those notes pay beyond the price. Each
+// list is ordered from the largest value to the smallest; the pay list holds 10.00.
 class MoneyGenerator : public Platform::Script, public Talvero::ISceneController {
   public:
-    // Cents; one is drawn per visit of the payment scene.
-    static constexpr std::array<int, 6> ChangeAmounts = {7037, 4049, 36, 12, 3050, 2074};
-
     void Fields(Platform::FieldVisitor& v) override;
 
     void InitSceneController(Talvero::ISceneStarter& sceneStarter) override;
@@ -30,12 +26,13 @@ class MoneyGenerator : public Platform::Script, public Talvero::ISceneController
     void GeneratePayMoney(int totalPrice);
     // Shows the counted pieces: the k-th entry belongs to moneyObjects[k]. The first piece of a
     // kind is its template, the others copies of it, named after the template with "_" and
-    // their index, placed at random near the template.
+    // their index. Piece i lies at the kind's place i when it has one (the change on the tray's
+    // compartments), otherwise at random near the template.
     void CreateMoneyObject(const MoneyCounts& numberOfMoney, const std::vector<Money>& moneyObjects);
     // originalPos moved by up to 20 units either way.
     float GetRandPos(float originalPos);
 
-    // The change amount drawn by the last GeneratePayMoney, 0 before.
+    // The change of the last GeneratePayMoney (the pay money's total minus the price), 0 before.
     int ChangeAmount() const { return m_changeAmount; }
 
     std::vector<Money> m_moneyObject;
