@@ -53,7 +53,7 @@ void ClawMachineController::Fields(Platform::FieldVisitor& v) {
 void ClawMachineController::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                           Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_sfxManager = Talvero::FindSoundManager(sceneStarter);
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     m_selectedToy = nullptr;
     m_clawState = Idle;
     m_toyTween.Stop();

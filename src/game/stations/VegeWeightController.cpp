@@ -6,7 +6,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "game/LarkmoorAisle.h"
 #include "game/LarkmoorPersister.h"
 #include "game/LarkmoorSystem.h"
@@ -44,12 +43,11 @@ void VegeWeightController::Fields(Platform::FieldVisitor& v) {
 void VegeWeightController::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                          Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Talvero::TalEngine* engine = sceneStarter.Engine();
-    m_system = engine ? engine->GetSystem<LarkmoorSystem>() : nullptr;
+    m_system = sceneStarter.FindSystem<LarkmoorSystem>();
     if (m_system) m_system->InitAisleData(kAisleId);
     m_aisle = m_system ? m_system->GetAisleData() : nullptr;
-    m_persister = FindLarkmoorPersister(sceneStarter);
-    m_sfxManager = Talvero::FindSoundManager(sceneStarter);
+    m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     m_activeBag.clear();
     m_indexActiveBag = -1;
     m_rand = Talvero::MathExtensions::GetRandom();
