@@ -38,7 +38,8 @@ class StickableSenderEv : public BaseSenderEv {
     using BaseSenderEv::BaseSenderEv;
 };
 
-// Sent by the random number component with a number drawn from [m_minNumber, m_maxNumber).
+// Sent by the random number component with a number drawn from [m_minNumber, m_maxNumber], both
+// ends included, appended to the event id.
 class RandomNumberSenderEv : public BaseSenderEv {
   public:
     using BaseSenderEv::BaseSenderEv;

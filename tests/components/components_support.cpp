@@ -1,0 +1,86 @@
+#include "components_support.h"
+
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/ScriptRegistry.h"
+
+namespace ComponentsTest {
+
+using TestSupport::Ear;
+PLATFORM_REGISTER_SCRIPT(Ear);
+
+Stage::Stage(const std::string& scene) {
+    Platform::DataFolder::SetPath(data.path);
+    Boot(scene);
+}
+
+Stage::~Stage() {
+    rt.reset();
+}
+
+void Stage::Boot(const std::string& scene) {
+    Heard().clear();
+    Platform::Input::Reset();
+    Platform::RuntimeOptions options;
+    options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/components";
+    options.fixedDeltaTime = kDt;
+    rt = std::make_unique<Platform::Runtime>(options);
+    rt->LoadBuildList();
+    rt->LoadSceneNow("boot");
+    Frames();
+    Enter(scene);
+}
+
+void Stage::Restart(const std::string& scene) {
+    rt.reset();
+    Boot(scene);
+}
+
+void Stage::Enter(const std::string& scene) {
+    rt->LoadSceneNow(scene);
+    Frames();
+}
+
+void Stage::Leave(const std::string& scene) {
+    Controller()->ToScene(scene);
+    // Loaded at the end of this frame, started on the next.
+    Frames(2);
+}
+
+void Stage::Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        rt->Step(kDt);
+}
+
+void Stage::Send(const std::string& eventId, const std::string& senderId) {
+    Controller()->BroadcastEvent(nullptr, Talvero::BaseSenderEv(senderId, eventId));
+}
+
+void Stage::Tap(Platform::Vec2 screen) {
+    Platform::Input::InjectPointerDown(screen);
+    Frames();
+    Platform::Input::InjectPointerUp(screen);
+    Frames();
+}
+
+void Stage::TapOn(const std::string& pathFromMain) {
+    Tap(Find(pathFromMain)->Rect().WorldPosition());
+}
+
+Talvero::PtdGameController* Stage::Controller() {
+    Platform::SceneObject* o = rt->FindObject("Canvas/Controller");
+    return o ? o->GetComponent<Talvero::PtdGameController>() : nullptr;
+}
+
+Platform::SceneObject* Stage::Find(const std::string& pathFromMain) {
+    return rt->FindObject("Canvas/Main/" + pathFromMain);
+}
+
+std::string Stage::SpriteOf(const std::string& pathFromMain) {
+    auto* image = Get<Platform::Image>(pathFromMain);
+    return image && image->GetSprite() ? image->GetSprite()->Path() : std::string();
+}
+
+} // namespace ComponentsTest
