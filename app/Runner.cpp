@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlScreen.h"
+#include "ui/FPSDisplay.h"
 
 namespace Larkmoor::App {
 
@@ -132,6 +133,7 @@ int Run(const Options& o) {
     const std::string& first = runtime.BuildList().front();
     if (!runtime.LoadSceneNow(first))
         return Fail(ExitBadInput, "cannot load the first scene '" + first + "'");
+    if (!headless) Talvero::FPSDisplay::CreateOverlay(runtime);
 
     int frames = o.frames;
     if (frames < 0 && headless && !script) frames = HeadlessDefaultFrames;

@@ -18,6 +18,8 @@ class Canvas : public Script {
     Vec2 CanvasSize() const;
     Affine CanvasMatrix() const;
     int SortingOrder() const { return m_sortingOrder; }
+    // Higher orders are drawn later and take the pointer first.
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
 
   private:
     friend class CanvasScaler;
