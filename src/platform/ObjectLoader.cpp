@@ -55,7 +55,7 @@ static void MergeScripts(json& base, const json& over) {
     }
 }
 
-static void MergeChildren(json& base, const json& over) {
+static void MergeChildren(json& base, const json& over, int depth) {
     if (!base.is_array()) base = json::array();
     std::vector<bool> used(base.size(), false);
     for (const auto& c : over) {
@@ -70,14 +70,17 @@ static void MergeChildren(json& base, const json& over) {
                 }
             }
         }
-        if (match)
-            *match = MergeTemplateNode(*match, c);
-        else
+        if (match) {
+            *match = MergeTemplateNode(*match, c, depth + 1);
+        } else {
+            // An added child is never the match of a later override.
             base.push_back(c);
+            used.push_back(true);
+        }
     }
 }
 
-json MergeTemplateNode(const json& base, const json& overrides) {
+json MergeTemplateNode(const json& base, const json& overrides, int depth) {
     json result = base.is_object() ? base : json::object();
     if (!overrides.is_object()) return result;
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
@@ -85,8 +88,8 @@ json MergeTemplateNode(const json& base, const json& overrides) {
         if (key == "template") continue;
         if (key == "scripts" && it->is_array())
             MergeScripts(result["scripts"], *it);
-        else if (key == "children" && it->is_array())
-            MergeChildren(result["children"], *it);
+        else if (key == "children" && it->is_array() && depth < ObjectLoader::MaxDepth)
+            MergeChildren(result["children"], *it, depth);
         else if (key == "rect" && it->is_object() && result.contains("rect") && result["rect"].is_object())
             result["rect"].update(*it);
         else
@@ -124,9 +127,14 @@ const json* ObjectLoader::Expand(const json& node, const std::string& place, int
 }
 
 SceneObject* ObjectLoader::Build(const json& rawNode, SceneObject& parent, SceneObject* context,
-                                 const std::string& place) {
+                                 const std::string& place, int depth) {
     if (!rawNode.is_object()) {
         Report(place, "an object must be a JSON object");
+        return nullptr;
+    }
+    if (depth > MaxDepth) {
+        Report(place,
+               "objects nest deeper than " + std::to_string(MaxDepth) + " levels; this branch is left out");
         return nullptr;
     }
     const json* expanded = Expand(rawNode, place, 0);
@@ -203,7 +211,7 @@ SceneObject* ObjectLoader::Build(const json& rawNode, SceneObject& parent, Scene
             Report(here, "'children' must be a list");
         } else {
             for (size_t i = 0; i < c->size(); ++i)
-                Build((*c)[i], *obj, context, here + "/children/" + std::to_string(i));
+                Build((*c)[i], *obj, context, here + "/children/" + std::to_string(i), depth + 1);
         }
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -223,12 +231,12 @@ bool ObjectLoader::LoadScene(const json& doc, SceneObject& sceneRoot) {
     }
     const json& objects = doc["objects"];
     for (size_t i = 0; i < objects.size(); ++i)
-        Build(objects[i], sceneRoot, &sceneRoot, "objects/" + std::to_string(i));
+        Build(objects[i], sceneRoot, &sceneRoot, "objects/" + std::to_string(i), 0);
     return true;
 }
 
 SceneObject* ObjectLoader::LoadObject(const json& node, SceneObject& parent) {
-    SceneObject* obj = Build(node, parent, nullptr, "root");
+    SceneObject* obj = Build(node, parent, nullptr, "root", 0);
     if (!m_fileRoot) m_fileRoot = obj;
     return obj;
 }

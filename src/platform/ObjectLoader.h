@@ -22,6 +22,9 @@ class Resources;
 // Problems are logged with the file and the place inside it, and the rest loads.
 class ObjectLoader {
   public:
+    // Objects deeper than this below the node a load starts from are refused with their branch.
+    static constexpr int MaxDepth = 256;
+
     ObjectLoader(Resources& resources, std::string file);
 
     // Loads {"objects": [...]} under the scene root.
@@ -43,7 +46,7 @@ class ObjectLoader {
         std::string place;
     };
     SceneObject* Build(const nlohmann::json& node, SceneObject& parent, SceneObject* context,
-                       const std::string& place);
+                       const std::string& place, int depth);
     const nlohmann::json* Expand(const nlohmann::json& node, const std::string& place, int depth);
     void Report(const std::string& place, const std::string& message);
 
@@ -56,8 +59,9 @@ class ObjectLoader {
     int m_problems = 0;
 };
 
-// Merges template overrides into a template's node (see ObjectLoader).
-nlohmann::json MergeTemplateNode(const nlohmann::json& base, const nlohmann::json& overrides);
+// Merges template overrides into a template's node (see ObjectLoader). Children deeper than
+// ObjectLoader::MaxDepth are not merged.
+nlohmann::json MergeTemplateNode(const nlohmann::json& base, const nlohmann::json& overrides, int depth = 0);
 
 // Instantiates a template under parent (top of the scene when null), keeping the template's local
 // placement. The copy is named "Name(Clone)".

@@ -1,6 +1,7 @@
 #include "platform/SceneObject.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -152,8 +153,10 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
         const SceneObject* next = nullptr;
         if (part[0] == '#' && part.size() > 1 &&
             std::all_of(part.begin() + 1, part.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-            size_t idx = std::stoul(std::string(part.substr(1)));
-            next = cur->Child(idx);
+            // An index too large for a number names no child.
+            size_t idx = 0;
+            auto [end, error] = std::from_chars(part.data() + 1, part.data() + part.size(), idx);
+            if (error == std::errc() && end == part.data() + part.size()) next = cur->Child(idx);
         } else {
             for (const auto& c : cur->m_children)
                 if (c->m_name == part && !c->m_destroyed) {

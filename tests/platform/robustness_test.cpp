@@ -103,3 +103,70 @@ TEST(Robustness, DamagedScenesLoadAndPlayWithoutCrashing) {
     Log::SetEchoToStderr(true);
     fs::remove_all(dir);
 }
+
+namespace {
+
+// A scene made of nested objects, depth levels deep in all.
+std::string NestedScene(int depth) {
+    std::string node = R"({"name":"Deepest"})";
+    for (int i = 1; i < depth; ++i)
+        node = R"({"name":"N","children":[)" + node + "]}";
+    return R"({"objects":[)" + node + "]}";
+}
+
+} // namespace
+
+// The smallest inputs that once took the game down.
+TEST(Robustness, CraftedScenesAreReportedAndTheRestLoads) {
+    const fs::path dir = PlatformTest::TempDir("crafted");
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "resources" / "things");
+    std::ofstream(dir / "scenes" / "build.json") << R"({"scenes":["crafted"]})";
+    std::ofstream(dir / "resources" / "things" / "bare.json") << R"({"name":"Bare"})";
+
+    struct Case {
+        const char* name;
+        std::string scene;
+        const char* found;   // an object that loads
+        const char* problem; // a logged line fragment, or empty
+    };
+    const Case cases[] = {
+        {"template without children, two named children added",
+         R"({"objects":[{"template":"things/bare","children":[{"name":"A"},{"name":"B"},{"name":"A"}]}]})",
+         "Bare/B", ""},
+        {"child index beyond any number",
+         R"({"objects":[{"name":"Ref","scripts":[{"type":"Recorder","m_target":"#18446744073709551616"}]}]})",
+         "Ref",
+         "objects/0 (Ref)/scripts/0 (Recorder)/m_target: reference '#18446744073709551616' resolves to "
+         "nothing"},
+        {"objects nested far too deep", NestedScene(20000), "N",
+         "objects nest deeper than 256 levels; this branch is left out"},
+    };
+    Log::SetEchoToStderr(false);
+    DataFolder::SetPath((dir / "data").string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / "scenes" / "crafted.json", std::ios::trunc) << c.scene;
+        LogCapture log;
+        Runtime rt{RuntimeOptions{dir.string()}};
+        ASSERT_TRUE(rt.LoadBuildList());
+        ASSERT_TRUE(rt.LoadSceneNow("crafted"));
+        rt.Run(2);
+        EXPECT_NE(rt.FindObject(c.found), nullptr);
+        if (*c.problem) {
+            EXPECT_TRUE(log.Contains(c.problem));
+        }
+    }
+    Log::SetEchoToStderr(true);
+    fs::remove_all(dir);
+}
+
+// Script targets and references share the path lookup.
+TEST(Robustness, ChildIndicesBeyondAnyNumberNameNoChild) {
+    SceneObject root("Root");
+    SceneObject* first = SceneObject::Create("First", &root);
+    EXPECT_EQ(root.FindChild("#0"), first);
+    for (const char* path : {"#1", "#18446744073709551615", "#18446744073709551616",
+                             "#99999999999999999999999", "#0/#18446744073709551616"})
+        EXPECT_EQ(root.FindChild(path), nullptr) << path;
+}
