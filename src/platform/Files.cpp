@@ -6,8 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,20 +25,57 @@ bool FolderExists(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::string> ReadAllText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("could not read file " + path);
+std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes) {
+    // Non-blocking, so that opening a pipe does not wait for a writer; only regular files are read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            Log::Error("could not read file " + path + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    return ss.str();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Log::Error("could not read file " + path + ": not a regular file");
+        return std::nullopt;
+    }
+    std::string text;
+    bool tooLarge = static_cast<std::uint64_t>(st.st_size) > maxBytes;
+    bool failed = false;
+    if (!tooLarge) {
+        text.reserve(static_cast<std::size_t>(st.st_size));
+        // The size may change while reading: read to the end, but never past the limit.
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                failed = true;
+                break;
+            }
+            if (n == 0) break;
+            if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
+                tooLarge = true;
+                break;
+            }
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    int err = errno;
+    ::close(fd);
+    if (tooLarge) {
+        Log::Error("could not read file " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    }
+    if (failed) {
+        Log::Error("could not read file " + path + ": " + std::strerror(err));
+        return std::nullopt;
+    }
+    return text;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
-    auto text = ReadAllText(path);
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path, std::size_t maxBytes) {
+    auto text = ReadAllText(path, maxBytes);
     if (!text) return std::nullopt;
     return std::vector<std::uint8_t>(text->begin(), text->end());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,8 +11,13 @@ namespace Platform {
 // File access. Failures are logged and reported through the return value, never thrown.
 namespace Files {
 bool Exists(const std::string& path);
-std::optional<std::string> ReadAllText(const std::string& path);
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
+// Scene, template and save files are far smaller than this.
+inline constexpr std::size_t DefaultReadLimit = 64u << 20;
+// The whole content of a regular file. Nothing (logged, unless the file is simply missing) for
+// folders, devices, pipes and files larger than maxBytes.
+std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes = DefaultReadLimit);
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
+                                                      std::size_t maxBytes = DefaultReadLimit);
 // Writes go to a temporary file in the same folder which then replaces the target, so a crash
 // mid-write leaves the old content intact.
 bool WriteAllText(const std::string& path, std::string_view text);

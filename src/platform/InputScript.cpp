@@ -105,7 +105,9 @@ InputScript::~InputScript() {
 }
 
 bool InputScript::LoadFile(const std::string& file) {
-    auto text = Files::ReadAllText(file);
+    // A hand-written script is a few kilobytes; a megabyte is already far more than any round.
+    constexpr std::size_t MaxScriptBytes = 1u << 20;
+    auto text = Files::ReadAllText(file, MaxScriptBytes);
     if (!text) {
         m_error = file + ": cannot read the script";
         return false;

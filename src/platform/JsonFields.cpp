@@ -1,7 +1,12 @@
 #include "platform/JsonFields.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 
 namespace Platform {
 
@@ -67,34 +72,68 @@ void JsonFieldReader::Value(std::string_view name, bool& v) {
     }
 }
 
+// The JSON number as a whole number of type I (fractions cut off); false when it does not fit.
+template <class I> static bool FitWhole(const json& j, I& out) {
+    using Limits = std::numeric_limits<I>;
+    if (j.is_number_unsigned()) {
+        auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(Limits::max())) return false;
+        out = static_cast<I>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        auto i = j.get<std::int64_t>();
+        if (i < Limits::min() || i > Limits::max()) return false;
+        out = static_cast<I>(i);
+        return true;
+    }
+    // Limits::min() is -2^(n-1), exact as a double; the range is [-2^(n-1), 2^(n-1)).
+    double d = j.get<double>();
+    const double low = static_cast<double>(Limits::min());
+    if (!(d >= low && d < -low)) return false;
+    out = static_cast<I>(d);
+    return true;
+}
+
+// The JSON number as a float; false when it is beyond the float range.
+static bool FitFloat(const json& j, float& out) {
+    double d = j.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+void JsonFieldReader::OutOfRange(std::string_view name) {
+    if (m_reporter) m_reporter(Place(name), "number out of range, value ignored");
+}
+
 void JsonFieldReader::Value(std::string_view name, int& v) {
     if (const json* j = Member(name)) {
-        if (j->is_number_integer())
-            v = static_cast<int>(j->get<long long>());
-        else if (j->is_number_float())
-            v = static_cast<int>(j->get<double>());
-        else if (j->is_boolean())
+        if (j->is_number()) {
+            if (!FitWhole(*j, v)) OutOfRange(name);
+        } else if (j->is_boolean()) {
             v = j->get<bool>() ? 1 : 0;
-        else
+        } else {
             Mismatch(name, "a whole number");
+        }
     }
 }
 
 void JsonFieldReader::Value(std::string_view name, long long& v) {
     if (const json* j = Member(name)) {
-        if (j->is_number())
-            v = j->is_number_float() ? static_cast<long long>(j->get<double>()) : j->get<long long>();
-        else
+        if (!j->is_number())
             Mismatch(name, "a whole number");
+        else if (!FitWhole(*j, v))
+            OutOfRange(name);
     }
 }
 
 void JsonFieldReader::Value(std::string_view name, float& v) {
     if (const json* j = Member(name)) {
-        if (j->is_number())
-            v = j->get<float>();
-        else
+        if (!j->is_number())
             Mismatch(name, "a number");
+        else if (!FitFloat(*j, v))
+            OutOfRange(name);
     }
 }
 
@@ -118,10 +157,10 @@ void JsonFieldReader::Value(std::string_view name, std::string& v) {
 
 bool JsonFieldReader::Floats(const json& j, float* out, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max) return false;
-    for (const auto& e : j)
-        if (!e.is_number()) return false;
-    for (size_t i = 0; i < j.size(); ++i)
-        out[i] = j[i].get<float>();
+    float read[4] = {};
+    for (size_t i = 0; i < j.size() && i < std::size(read); ++i)
+        if (!j[i].is_number() || !FitFloat(j[i], read[i])) return false;
+    std::copy(read, read + j.size(), out);
     return true;
 }
 

@@ -9,8 +9,8 @@
 namespace Platform {
 
 // Reads fields from a JSON object. Members missing from the object keep their values; members of
-// the wrong type keep them too and are reported. With reportUnknown, members that no field asked
-// for are reported as well.
+// the wrong type, and numbers that do not fit their field, keep them too and are reported. With
+// reportUnknown, members that no field asked for are reported as well.
 class JsonFieldReader : public FieldVisitor {
   public:
     using RefHandler = std::function<void(const nlohmann::json& value, std::function<void(SceneObject*)> bind,
@@ -52,6 +52,7 @@ class JsonFieldReader : public FieldVisitor {
     const nlohmann::json* Member(std::string_view name);
     std::string Place(std::string_view name) const;
     void Mismatch(std::string_view name, const char* expected);
+    void OutOfRange(std::string_view name);
     bool Floats(const nlohmann::json& j, float* out, size_t min, size_t max);
     void ReportUnknown(const Frame& f);
 

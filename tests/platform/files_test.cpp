@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/JsonSerializer.h"
@@ -106,4 +107,86 @@ TEST(Files, DataFolderFollowsXdgAndIsCreated) {
     DataFolder::SetPath(DataFolder::DefaultPath());
     EXPECT_TRUE(Files::FolderExists(DataFolder::Path()));
     fs::remove_all(dir);
+}
+
+TEST(Files, OnlyRegularFilesWithinTheLimitAreRead) {
+    auto dir = PlatformTest::TempDir("limits");
+    std::string ten = Files::Combine(dir.string(), "ten.txt");
+    ASSERT_TRUE(Files::WriteAllText(ten, "0123456789"));
+    EXPECT_EQ(Files::ReadAllText(ten, 10).value(), "0123456789");
+    std::string fifo = Files::Combine(dir.string(), "pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        size_t limit;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"over the limit", ten, 9, "larger than 9 bytes"},
+        {"endless device", "/dev/zero", Files::DefaultReadLimit, "not a regular file"},
+        {"folder", dir.string(), Files::DefaultReadLimit, "not a regular file"},
+        // Opening a pipe without a writer must not wait for one.
+        {"pipe", fifo, Files::DefaultReadLimit, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(Files::ReadAllText(c.path, c.limit).has_value()) << c.name;
+        EXPECT_TRUE(log.Contains("could not read file " + c.path + ": " + c.problem)) << c.name;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Serializer, NumbersOutsideTheirFieldAreReportedAndIgnored) {
+    struct Numbers {
+        int m_int = 7;
+        long long m_long = 7;
+        float m_float = 7;
+        Vec2 m_point{7, 7};
+        void Fields(FieldVisitor& v) {
+            v.Field("m_int", m_int);
+            v.Field("m_long", m_long);
+            v.Field("m_float", m_float);
+            v.Field("m_point", m_point);
+        }
+    };
+    const char* outside[] = {
+        R"({"m_int":1e300})",
+        R"({"m_int":2147483648})",
+        R"({"m_int":-2147483649})",
+        R"({"m_int":-1e10})",
+        R"({"m_long":18446744073709551615})",
+        R"({"m_long":9.3e18})",
+        R"({"m_long":-1e300})",
+        R"({"m_float":1e300})",
+        R"({"m_point":[0,-1e300]})",
+    };
+    for (const char* text : outside) {
+        Numbers n;
+        std::vector<std::string> problems;
+        nlohmann::json j = nlohmann::json::parse(text);
+        JsonFieldReader r(j, "", [&](const std::string& place, const std::string& message) {
+            problems.push_back(place + ": " + message);
+        });
+        n.Fields(r);
+        EXPECT_EQ(n.m_int, 7) << text;
+        EXPECT_EQ(n.m_long, 7) << text;
+        EXPECT_EQ(n.m_float, 7) << text;
+        EXPECT_EQ(n.m_point, Vec2(7, 7)) << text;
+        EXPECT_EQ(problems.size(), 1u) << text;
+    }
+
+    // The edges of the range still fit; fractions are cut off as before.
+    Numbers n;
+    nlohmann::json j = nlohmann::json::parse(
+        R"({"m_int":-2147483648,"m_long":9223372036854775807,"m_float":-3.4e38,"m_point":[2.5,0]})");
+    JsonFieldReader r(j, "", [](const std::string& place, const std::string& message) {
+        ADD_FAILURE() << place << ": " << message;
+    });
+    n.Fields(r);
+    EXPECT_EQ(n.m_int, -2147483648);
+    EXPECT_EQ(n.m_long, 9223372036854775807LL);
+    EXPECT_FLOAT_EQ(n.m_float, -3.4e38f);
+    EXPECT_EQ(n.m_point, Vec2(2.5f, 0));
 }
