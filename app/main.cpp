@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "Runner.h"
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
     o.assets = LARKMOOR_DEFAULT_ASSETS;
     std::string size;
     app.add_flag("--headless", o.headless, "run without a window, with a fixed frame time");
-    app.add_option("--frames", o.frames, "number of frames to run, then quit")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", o.frames, "number of frames to run, then quit")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     app.add_option("--data-dir", o.dataDir, "folder for the save files");
     app.add_option("--assets", o.assets, "the assets folder");
     app.add_option("--screenshot", o.screenshot, "save a PNG of the screen after the last frame");
@@ -18,7 +20,13 @@ int main(int argc, char** argv) {
     app.add_option("--trace", o.trace,
                    "write events, scene loads, log lines and pointer events as JSON lines");
     app.add_option("--size", size, "screen size in pixels, WxH (default 1280x720)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help is a success; every unusable command line is bad input, with the parser's message.
+        int shown = app.exit(e);
+        return shown == 0 ? Larkmoor::App::ExitOk : Larkmoor::App::ExitBadInput;
+    }
 
     if (!size.empty()) {
         int w = 0, h = 0;
