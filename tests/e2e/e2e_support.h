@@ -32,9 +32,11 @@ struct Picture {
     int height = 0;
     std::vector<std::uint8_t> rgb;
     bool Load(const std::string& file);
-    // The mean colour of the (2 * half + 1)-pixel square around a point given in canvas units:
-    // the 1920 x 1080 canvas around the screen's centre, y up, as the scene files place objects.
-    Rgb MeanAtCanvas(float x, float y, int half = 4) const;
+    // The mean colour of a square of about 12 units around a point given in canvas units: the
+    // 1920 x 1080 canvas around the screen's centre, y up, as the scene files place objects. A
+    // wider or taller screen shows more canvas; edgeX / edgeY (-1, 0, 1) name the edge an object
+    // keeps to, which moves out with it.
+    Rgb MeanAtCanvas(float x, float y, int edgeX = 0, int edgeY = 0) const;
     // Distinct colours on a coarse grid of the picture, each channel reduced to 16 steps.
     int CoarseColourCount() const;
     // The largest share of the grid points that have one colour.

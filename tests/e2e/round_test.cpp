@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,21 +17,30 @@ namespace {
 const std::string Round = LARKMOOR_E2E_ROUND;
 const std::vector<std::string> Aisles = {"fruit", "vegetables", "bakery", "dairy"};
 
-class RoundOutput : public ::testing::Test {
+// One run of round.txt per window size, each in its own folder named after the size.
+const std::vector<std::string> Sizes = {"1280x720", "2560x1080", "720x1280"};
+
+class RoundOutput : public ::testing::TestWithParam<std::string> {
   protected:
-    static void SetUpTestSuite() { s_trace = ReadTrace(Round + "/trace.jsonl"); }
-    static std::vector<TraceRecord> s_trace;
+    void SetUp() override {
+        static std::map<std::string, std::vector<TraceRecord>> traces;
+        auto found = traces.find(GetParam());
+        if (found == traces.end())
+            found = traces.emplace(GetParam(), ReadTrace(Dir() + "/trace.jsonl")).first;
+        s_trace = found->second;
+    }
+    std::string Dir() const { return Round + "/" + GetParam(); }
+    std::vector<TraceRecord> s_trace;
     static long Count(const std::vector<std::string>& events, const std::string& id) {
         return std::count(events.begin(), events.end(), id);
     }
 };
-std::vector<TraceRecord> RoundOutput::s_trace;
 
-TEST_F(RoundOutput, SavedProgressIsOneCheckout) {
-    EXPECT_EQ(ReadText(Round + "/data/larkmoorsupermarket.txt"), R"({"m_progress":1})");
+TEST_P(RoundOutput, SavedProgressIsOneCheckout) {
+    EXPECT_EQ(ReadText(Dir() + "/data/larkmoorsupermarket.txt"), R"({"m_progress":1})");
 }
 
-TEST_F(RoundOutput, ScenesFollowTheRound) {
+TEST_P(RoundOutput, ScenesFollowTheRound) {
     std::vector<std::string> scenes;
     for (const TraceRecord& r : s_trace)
         if (r.type == "scene") scenes.push_back(r.text);
@@ -40,7 +50,7 @@ TEST_F(RoundOutput, ScenesFollowTheRound) {
     EXPECT_EQ(scenes, expected);
 }
 
-TEST_F(RoundOutput, EveryAisleAnswersEachDropThenCompletesOnce) {
+TEST_P(RoundOutput, EveryAisleAnswersEachDropThenCompletesOnce) {
     for (const std::string& aisle : Aisles) {
         SCOPED_TRACE(aisle);
         std::vector<std::string> events = Events(SceneVisit(s_trace, "aisle_" + aisle, 0));
@@ -70,7 +80,7 @@ TEST_F(RoundOutput, EveryAisleAnswersEachDropThenCompletesOnce) {
     }
 }
 
-TEST_F(RoundOutput, LobbyStartsAGameClosesFinishedAislesAndOpensTheCashierWhenAllAreDone) {
+TEST_P(RoundOutput, LobbyStartsAGameClosesFinishedAislesAndOpensTheCashierWhenAllAreDone) {
     for (int visit = 0; visit < 6; ++visit) {
         SCOPED_TRACE("lobby visit " + std::to_string(visit));
         std::vector<std::string> events = Events(SceneVisit(s_trace, "lobby", visit));
@@ -81,7 +91,7 @@ TEST_F(RoundOutput, LobbyStartsAGameClosesFinishedAislesAndOpensTheCashierWhenAl
     }
 }
 
-TEST_F(RoundOutput, CashierScansEveryGoodOfTheCart) {
+TEST_P(RoundOutput, CashierScansEveryGoodOfTheCart) {
     std::vector<std::string> events = Events(SceneVisit(s_trace, "cashier", 0));
     std::vector<std::string> placed = Events(SceneVisit(s_trace, "cashier", 0), "ev_placed_");
     std::sort(placed.begin(), placed.end());
@@ -92,7 +102,7 @@ TEST_F(RoundOutput, CashierScansEveryGoodOfTheCart) {
     EXPECT_EQ(events.back(), "ev_to_payment");
 }
 
-TEST_F(RoundOutput, PaymentTakesTheMoneyGivesChangeAndEndsTheGame) {
+TEST_P(RoundOutput, PaymentTakesTheMoneyGivesChangeAndEndsTheGame) {
     std::vector<std::string> events = Events(SceneVisit(s_trace, "payment", 0));
     const std::regex pay("ev_pay_(2000|1000)");
     long paid = std::count_if(events.begin(), events.end(),
@@ -104,7 +114,7 @@ TEST_F(RoundOutput, PaymentTakesTheMoneyGivesChangeAndEndsTheGame) {
     EXPECT_EQ(Count(events, "ev_game_done"), 1);
 }
 
-TEST_F(RoundOutput, NextRoundListsTwoGoods) {
+TEST_P(RoundOutput, NextRoundListsTwoGoods) {
     std::vector<TraceRecord> visit = SceneVisit(s_trace, "aisle_fruit", 1);
     bool tapped = std::any_of(visit.begin(), visit.end(), [](const TraceRecord& r) {
         return r.type == "pointer" && r.text.find("Rows/Container2") != std::string::npos;
@@ -112,7 +122,7 @@ TEST_F(RoundOutput, NextRoundListsTwoGoods) {
     EXPECT_TRUE(tapped) << "the second list row of the next round was not reached";
 }
 
-TEST_F(RoundOutput, LogHasNoErrors) {
+TEST_P(RoundOutput, LogHasNoErrors) {
     for (const TraceRecord& r : s_trace)
         if (r.type == "log") {
             EXPECT_NE(r.level, "error") << r.text;
@@ -123,69 +133,82 @@ struct Sample {
     const char* what;
     float x, y;
     const char* colour;
+    // The screen edge the object keeps to (-1 left or bottom, 1 right or top, 0 the centre); the
+    // lobby's street starts at the left edge.
+    int edgeX = 0, edgeY = 0;
+    // False where the place depends on how far the street has scrolled, which a wider screen
+    // changes: checked at 1920 canvas units across only.
+    bool anyWidth = true;
 };
 struct Shot {
     const char* file;
     std::vector<Sample> samples;
 };
 
-TEST_F(RoundOutput, ScreenshotsShowEveryScene) {
+TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
     // Canvas points (1920 x 1080 around the centre, y up) of the key objects and their colours,
-    // away from what moves or differs between runs (goods on the belt, change, texts).
+    // away from what moves or differs between runs (goods on the belt, change, texts). At every
+    // size each object is where its place says, in its colour: a stretched picture would miss.
     const std::vector<Shot> shots = {
         {"shot_menu.png",
          {{"play button", -110, -175, "#43a047"},
-          {"logo", -200, 330, "#ff9800"},
-          {"sound button", 775, 410, "#29b6f6"}}},
+          {"logo", -200, 330, "#ff9800", 0, 1},
+          {"sound button", 775, 410, "#29b6f6", 1, 1}}},
         {"shot_lobby.png",
-         {{"fruit entrance", -420, 55, "#ffd3cf"},
-          {"vegetables entrance", 20, 55, "#66bb6a"},
+         {{"fruit entrance", -420, 55, "#ffd3cf", -1, 0},
+          {"vegetables entrance", 20, 55, "#66bb6a", -1, 0},
           {"bunny", 130, -440, "#ffffff"},
-          {"right arrow", 850, -445, "#ffcd37"},
-          {"list board", -942, 30, "#e4b37a"}}},
+          {"right arrow", 850, -445, "#ffcd37", 1, -1},
+          {"list board", -942, 30, "#e4b37a", -1, 0}}},
         {"shot_aisle_fruit.png",
          {{"apple", -243, 300, "#f8312f"},
           {"banana", 110, 310, "#fef276"},
           {"red shelf", -405, 125, "#bf5348"},
-          {"list board", -946, 0, "#e3ae78"},
-          {"home button", 850, 430, "#ab47bc"}}},
+          {"list board", -946, 0, "#e3ae78", -1, 0},
+          {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_aisle_vegetables.png",
          {{"carrot", -243, 300, "#ff7428"}, {"green shelf", -405, 125, "#4c8c4f"}}},
         {"shot_aisle_bakery.png", {{"bread", -243, 300, "#fdd9a0"}, {"brown shelf", -405, 125, "#a87843"}}},
         {"shot_aisle_dairy.png",
          {{"milk carton", -243, 300, "#8dc8f8"}, {"blue shelf", -405, 125, "#3b92b9"}}},
         {"shot_lobby_one_done.png",
-         {{"fruit barrier", -300, 13, "#43a047"},
-          {"closed fruit entrance", -420, 55, "#ffe6e4"},
-          {"vegetables entrance", 20, 55, "#66bb6a"}}},
+         {{"fruit barrier", -300, 13, "#43a047", -1, 0},
+          {"closed fruit entrance", -420, 55, "#ffe6e4", -1, 0},
+          {"vegetables entrance", 20, 55, "#66bb6a", -1, 0}}},
         {"shot_lobby_done.png",
-         {{"cashier counter", 170, 0, "#4db6ac"}, {"list board", -942, 30, "#e4b37a"}}},
+         {{"cashier counter", 170, 0, "#4db6ac", -1, 0, false}, {"list board", -942, 30, "#e4b37a", -1, 0}}},
         {"shot_cashier.png",
-         {{"belt rail", -600, -330, "#91b4b6"},
+         {{"belt", -600, -250, "#37474f"},
           {"register", -330, -40, "#ff7347"},
-          {"scanner", -60, -30, "#54393d"},
-          {"cashier", -700, 60, "#9bd6e3"}}},
+          {"scanner", -120, -140, "#557578"},
+          {"cashier", -700, 60, "#9bd6e3"},
+          {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_payment.png",
          {{"register", -330, -40, "#ff7347"},
           {"change tray rim", -400, -212, "#a1887f"},
-          {"message panel", 90, 400, "#fff8e1"}}},
+          {"message panel", 90, 400, "#fff8e1"},
+          {"same cashier", -700, 60, "#9bd6e3"},
+          {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_thanks.png", {{"register", -330, -40, "#ff7347"}, {"message panel", 90, 400, "#fff8e1"}}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.file);
         Picture p;
-        ASSERT_TRUE(p.Load(Round + "/" + shot.file)) << "missing or unreadable";
-        EXPECT_EQ(p.width, 1280);
-        EXPECT_EQ(p.height, 720);
+        ASSERT_TRUE(p.Load(Dir() + "/" + shot.file)) << "missing or unreadable";
+        EXPECT_EQ(std::to_string(p.width) + "x" + std::to_string(p.height), GetParam());
         // Not blank: many colours and none covering most of the screen.
         EXPECT_GE(p.CoarseColourCount(), 40);
         EXPECT_LT(p.LargestColourShare(), 0.5);
         for (const Sample& s : shot.samples) {
-            const Rgb seen = p.MeanAtCanvas(s.x, s.y);
+            if (!s.anyWidth && p.width * 1080 > p.height * 1920) continue;
+            const Rgb seen = p.MeanAtCanvas(s.x, s.y, s.edgeX, s.edgeY);
             EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
                 << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RoundOutput, ::testing::ValuesIn(Sizes),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return "At" + info.param; });
 
 } // namespace
