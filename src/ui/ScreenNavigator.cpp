@@ -16,6 +16,7 @@ void ScreenNavigator::Fields(Platform::FieldVisitor& v) {
     v.Field("m_data", m_data);
     v.Field("m_listeners", m_listeners);
     v.Field("m_holdSeconds", m_holdSeconds);
+    v.Field("m_holdScale", m_holdScale);
 }
 
 void ScreenNavigator::Setup(ISceneStarter& sceneStarter, IViewManager& viewManager) {
@@ -36,7 +37,12 @@ void ScreenNavigator::Setup(ISceneStarter& sceneStarter, IViewManager& viewManag
 }
 
 void ScreenNavigator::Update(float dt) {
-    if (m_tapHandler && m_holdSeconds > 0) m_tapHandler->UpdateHandler(dt);
+    if (!m_tapHandler || m_holdSeconds <= 0) return;
+    m_tapHandler->UpdateHandler(dt);
+    if (m_holdScale != 1) {
+        float s = 1 + (m_holdScale - 1) * HoldProgress();
+        Rect().SetLocalScale({s, s, 1});
+    }
 }
 
 void ScreenNavigator::OnTap() {

@@ -32,6 +32,8 @@ class ScreenNavigator : public ViewComponent, public IViewListener {
     // Seconds the button must be held to switch; 0 switches on a tap. Keeps a child's taps away
     // from grown-up screens.
     float m_holdSeconds = 0;
+    // Scale the button swells to while it is held, so a press is seen to do something.
+    float m_holdScale = 1;
 
   private:
     void OnTap();

@@ -1230,6 +1230,11 @@ def build(r, em):
              "L88 98 L88 66", stroke="#FFFFFF", sw=12), 140), 140, 140, "home (to the lobby)")
     r.render("sprites/ui/button_ok", round_button("#43A047", path("M42 72 L62 92 L100 50", stroke="#FFFFFF",
              sw=16), 140), 140, 140, "ok / next")
+    r.render("sprites/ui/button_parents", round_button("#78909C", path("M46 66 L94 66 L94 104 L46 104 Z", "#FFFFFF")
+             + path("M56 66 L56 54 A14 14 0 0 1 84 54 L84 66", stroke="#FFFFFF", sw=10), 140), 140, 140,
+             "for grown-ups: held down, opens the parents' panel")
+    r.render("sprites/ui/button_close", round_button("#E53935", path("M48 48 L92 92 M92 48 L48 92",
+             stroke="#FFFFFF", sw=16), 140), 140, 140, "close a panel")
     r.render("sprites/ui/button_camera", round_button("#5C6BC0", em.place("camera", 30, 30, 80), 140), 140, 140,
              "take a screenshot")
     r.render("sprites/ui/button_pay", pill_button("#43A047", em.place("dollar-banknote", 80, 14, 120)
