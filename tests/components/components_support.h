@@ -39,6 +39,9 @@ struct Stage {
     void Tap(Platform::Vec2 screen);
     // On the centre of an object under Main.
     void TapOn(const std::string& pathFromMain);
+    // A finger put down on an object under Main, moved past the drag and swipe thresholds, then on
+    // by offset (screen pixels) and lifted: what it drags moves by exactly offset.
+    void Drag(const std::string& pathFromMain, Platform::Vec2 offset);
 
     Talvero::PtdGameController* Controller();
     Platform::SceneObject* Find(const std::string& pathFromMain);
