@@ -4,7 +4,9 @@
 #include "platform/FieldVisitor.h"
 #include "pretend/BaseSenderEv.h"
 #include "pretend/EventScope.h"
+#include "util/CIdKeys.h"
 #include "util/ComparisonType.h"
+#include "util/StringExt.h"
 
 namespace Talvero {
 
@@ -23,8 +25,25 @@ class BaseReceiverEv {
     BaseReceiverEv& operator=(const BaseReceiverEv&) = default;
     virtual ~BaseReceiverEv() = default;
 
-    // With ignoreScope only the event id is compared.
-    bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope = false) const;
+    // With ignoreScope only the event id is compared. Match and NotEqual use the framework
+    // equality, decided by the ids' numbers; the other comparisons look at the characters.
+    bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope = false) const {
+        // The event id first: most receivers a broadcast is offered to wait for another event.
+        if (IsKeyComparison(m_compareEvType)) {
+            if ((sender.EventKey() == m_eventKey.Get(m_eventId)) !=
+                (m_compareEvType == ComparisonType::Match))
+                return false;
+        } else if (!CharsMatch(sender.m_eventId, m_eventId, m_compareEvType)) {
+            return false;
+        }
+        if (ignoreScope) return true;
+        if (scope != m_type) return false;
+        if (scope == EventScope::Internal) return true;
+        if (IsKeyComparison(m_compareSenderType))
+            return (sender.SenderKey() == m_senderKey.Get(m_senderId)) ==
+                   (m_compareSenderType == ComparisonType::Match);
+        return CharsMatch(sender.m_senderId, m_senderId, m_compareSenderType);
+    }
 
     virtual void Fields(Platform::FieldVisitor& v) {
         v.Field("m_type", m_type);
@@ -33,6 +52,21 @@ class BaseReceiverEv {
         v.Field("m_senderId", m_senderId);
         v.Field("m_compareSenderType", m_compareSenderType);
     }
+
+  private:
+    static bool IsKeyComparison(ComparisonType type) {
+        return type == ComparisonType::Match || type == ComparisonType::NotEqual;
+    }
+    // Contain, StartsWith and EndsWith; unknown comparison values never match.
+    static bool CharsMatch(const std::string& value, const std::string& pattern, ComparisonType type) {
+        if (pattern.empty())
+            return type == ComparisonType::Contain || type == ComparisonType::StartsWith ||
+                   type == ComparisonType::EndsWith;
+        return StringExt::Matches(value, pattern, type);
+    }
+
+    IdKeyCache m_eventKey;
+    IdKeyCache m_senderKey;
 };
 
 } // namespace Talvero

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/FieldVisitor.h"
+#include "util/CIdKeys.h"
 
 namespace Talvero {
 
@@ -22,10 +23,18 @@ class BaseSenderEv {
 
     bool IsSendable() const { return !m_senderId.empty() || !m_eventId.empty(); }
 
+    // The ids' numbers for exact matching, taken the first time a receiver asks.
+    uint32_t SenderKey() const { return m_senderKey.Get(m_senderId); }
+    uint32_t EventKey() const { return m_eventKey.Get(m_eventId); }
+
     virtual void Fields(Platform::FieldVisitor& v) {
         v.Field("m_senderId", m_senderId);
         v.Field("m_eventId", m_eventId);
     }
+
+  private:
+    IdKeyCache m_senderKey;
+    IdKeyCache m_eventKey;
 };
 
 } // namespace Talvero

@@ -49,6 +49,23 @@ TEST(BaseReceiverEv, MatchesByScopeSenderAndEventId) {
     }
 }
 
+// Rows made from a template copy its records and then append a payload to the id: the copy must
+// be compared by its own id, not by the number the original was matched with.
+TEST(BaseReceiverEv, CopiesChangedAfterMatchingCompareTheirNewIds) {
+    BaseReceiverEv original = Receiver(EventScope::Internal, "ev_tap_");
+    BaseSenderEv sent("x", "ev_tap_");
+    ASSERT_TRUE(original.Matches(sent, EventScope::Internal));
+    BaseReceiverEv row = original;
+    row.m_eventId += "banana";
+    EXPECT_FALSE(row.Matches(sent, EventScope::Internal));
+    EXPECT_TRUE(row.Matches(BaseSenderEv("x", "EV_TAP_Banana"), EventScope::Internal));
+
+    BaseSenderEv sender = sent;
+    sender.m_eventId += "banana";
+    EXPECT_TRUE(row.Matches(sender, EventScope::Internal));
+    EXPECT_FALSE(original.Matches(sender, EventScope::Internal));
+}
+
 TEST(BaseSenderEv, SendableWhenEitherIdIsSet) {
     EXPECT_FALSE(BaseSenderEv().IsSendable());
     EXPECT_FALSE(BaseSenderEv("", "").IsSendable());
