@@ -2,12 +2,12 @@
 
 #include "platform/Graphics.h"
 #include "platform/Log.h"
-#include "platform/ObjectLoader.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
 #include "pretend/PtdObject.h"
+#include "pretend/components/CImageCopies.h"
 #include "ui/SwipeEventData.h"
 #include "util/ImageExtensions.h"
 
@@ -57,15 +57,10 @@ void PtdSelection::BuildCells() {
         Platform::Runtime::Current().GetResources().LoadAllSprites(m_spriteFolder);
     if (sprites.empty())
         Platform::Log::Warning("ptd selection on " + Name() + " finds no pictures in " + m_spriteFolder);
-    Platform::SceneObject* reference = m_reference->Owner();
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        Platform::Image* cell = m_reference;
-        if (i > 0) {
-            Platform::SceneObject* copy = Platform::Instantiate(*reference, SceneObj());
-            cell = copy ? copy->GetComponent<Platform::Image>() : nullptr;
-            if (!cell) break;
-            copy->SetName(reference->Name() + std::to_string(i));
-        }
+    std::vector<Platform::Image*> cells =
+        MakeImageCopies(*m_reference, *SceneObj(), static_cast<int>(sprites.size()));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        Platform::Image* cell = cells[i];
         cell->SetRaycastTarget(false);
         cell->SetSprite(sprites[i]);
         if (m_maxSize > 0) ImageExtensions::SetMaxSize(*cell, m_maxSize);
