@@ -33,6 +33,7 @@ void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     m_done.clear();
     m_completeAt = -1;
+    m_listDone = false;
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
     m_aisleName = aisle ? aisle->m_aisleName : std::string();
     if (!aisle) Platform::Log::Error("larkmoor shop: no current aisle");
@@ -50,11 +51,32 @@ void LarkmoorShop::UpdateComponent(float dt) {
     }
 }
 
+void LarkmoorShop::OnStartGame() {
+    PtdComponentActive::OnStartGame();
+    RestoreFound();
+}
+
+void LarkmoorShop::RestoreFound() {
+    if (!m_persister) return;
+    const std::vector<Item>* whole = m_persister->GetLastItemList(m_aisleName);
+    if (!whole) return;
+    for (const Item& item : *whole) {
+        const int taken = m_persister->GetCount(m_aisleName, item.name);
+        if (taken <= 0) continue;
+        for (int i = 0; i < taken && m_listView; ++i)
+            m_listView->OnItemDone(item.name);
+        BroadcastEvent(
+            Talvero::BaseSenderEv(std::string(kFoundSender), std::string(kFoundEvPrefix) + item.name));
+    }
+}
+
 bool LarkmoorShop::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) {
     PtdComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive()) return false;
     for (const CheckListEvent& entry : m_onCheckListEvs) {
         if (!entry.Matches(ev, scope)) continue;
+        // The list is done and the aisle celebrates: a good dropped now just glides back.
+        if (m_listDone) return true;
         const size_t prefix = entry.m_eventId.size();
         const std::string itemToCheck =
             ev.m_eventId.size() > prefix ? ev.m_eventId.substr(prefix) : std::string();
@@ -63,7 +85,10 @@ bool LarkmoorShop::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::Even
         BroadcastEvent(Talvero::BaseSenderEv(entry.m_onCheckResultEv.m_senderId,
                                              entry.m_onCheckResultEv.m_eventId + (right ? "right" : "wrong") +
                                                  "_" + itemToCheck));
-        if (isComplete) m_completeAt = Platform::Runtime::Current().Time() + kCompleteDelay;
+        if (isComplete) {
+            m_listDone = true;
+            m_completeAt = Platform::Runtime::Current().Time() + kCompleteDelay;
+        }
         return true;
     }
     return false;

@@ -29,6 +29,8 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
 
     void InitComponent(Talvero::ISceneStarter& sceneStarter,
                        Talvero::IGameController& gameController) override;
+    // Shows what earlier visits found: see RestoreFound.
+    void OnStartGame() override;
     bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
     void UpdateComponent(float dt) override;
     void SetParticlePlace(Platform::Vec2 pos) override;
@@ -37,12 +39,20 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     // True when the good is on the remaining list (exact name); isComplete when it was the last.
     bool CheckList(std::string_view aisleName, std::string_view itemToCheck, bool& isComplete);
     void EvComplete();
+    // For every piece of the aisle's list taken on an earlier visit: ticks it on the list view and
+    // broadcasts kFoundEvPrefix + the good's name, on which the scene takes the good off the shelf
+    // and shows it in the cart (unlike the right answer, it is not saved into the cart again).
+    void RestoreFound();
+    // True once the list is complete: later drops are neither counted nor answered.
+    bool IsListDone() const { return m_listDone; }
 
     const std::vector<Item>& Done() const { return m_done; }
     bool IsCompletePending() const { return m_completeAt >= 0; }
 
     // Seconds between the last piece and the completion event.
     static constexpr double kCompleteDelay = 0.5;
+    static constexpr std::string_view kFoundSender = "shop";
+    static constexpr std::string_view kFoundEvPrefix = "ev_found_right_";
 
     std::vector<CheckListEvent> m_onCheckListEvs;
     Talvero::BaseSenderEv m_onCompleteEvs;
@@ -58,6 +68,7 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     std::string m_aisleName;
     // Frame-clock time at which the completion event is due; negative when none is.
     double m_completeAt = -1;
+    bool m_listDone = false;
 };
 
 } // namespace Larkmoor

@@ -45,8 +45,9 @@ TEST_P(RoundOutput, ScenesFollowTheRound) {
     for (const TraceRecord& r : s_trace)
         if (r.type == "scene") scenes.push_back(r.text);
     const std::vector<std::string> expected = {
-        "menu",  "lobby",       "aisle_fruit", "lobby",   "aisle_vegetables", "lobby", "aisle_bakery",
-        "lobby", "aisle_dairy", "lobby",       "cashier", "payment",          "lobby", "aisle_fruit"};
+        "menu",         "lobby",       "aisle_fruit", "lobby",      "aisle_vegetables", "lobby",
+        "aisle_bakery", "lobby",       "aisle_dairy", "lobby",      "cashier",          "payment",
+        "lobby",        "aisle_fruit", "lobby",       "aisle_fruit"};
     EXPECT_EQ(scenes, expected);
 }
 
@@ -54,22 +55,28 @@ TEST_P(RoundOutput, EveryAisleAnswersEachDropThenCompletesOnce) {
     for (const std::string& aisle : Aisles) {
         SCOPED_TRACE(aisle);
         std::vector<std::string> events = Events(SceneVisit(s_trace, "aisle_" + aisle, 0));
-        // Every good that reached the cart gets its answer at once, named after the good.
-        int right = 0, wrong = 0;
+        // Every good that reached the cart gets its answer at once, named after the good, until the
+        // list is done (a first round lists one good per aisle); later drops are not judged.
+        int right = 0, wrong = 0, unjudged = 0;
         for (size_t i = 0; i < events.size(); ++i) {
             if (events[i].rfind("ev_cart_", 0) != 0) continue;
             const std::string good = events[i].substr(8);
-            ASSERT_LT(i + 1, events.size()) << "no answer to " << events[i];
-            if (events[i + 1] == "ev_result_right_" + good)
+            const std::string next = i + 1 < events.size() ? events[i + 1] : "";
+            if (right == 1) {
+                EXPECT_EQ(next.rfind("ev_result_", 0), std::string::npos)
+                    << events[i] << " judged after the list";
+                ++unjudged;
+            } else if (next == "ev_result_right_" + good) {
                 ++right;
-            else if (events[i + 1] == "ev_result_wrong_" + good)
+            } else if (next == "ev_result_wrong_" + good) {
                 ++wrong;
-            else
-                ADD_FAILURE() << events[i] << " answered by " << events[i + 1];
+            } else {
+                ADD_FAILURE() << events[i] << " answered by " << next;
+            }
         }
         // A first round lists one good per aisle; the shelf holds eight more.
         EXPECT_EQ(right, 1);
-        EXPECT_GE(wrong, 1);
+        EXPECT_GE(wrong + unjudged, 1);
         EXPECT_EQ(Count(events, "ev_list_done"), 1);
         EXPECT_EQ(Count(events, "ev_leave_aisle"), 1);
         const auto done = std::find(events.begin(), events.end(), "ev_list_done");
@@ -122,6 +129,17 @@ TEST_P(RoundOutput, NextRoundListsTwoGoods) {
     EXPECT_TRUE(tapped) << "the second list row of the next round was not reached";
 }
 
+TEST_P(RoundOutput, ComingBackToAnAisleShowsWhatWasFoundAndJudgesNothingAgain) {
+    // The apple was dragged on the next round's first visit; it is listed or not, at random.
+    std::vector<std::string> first = Events(SceneVisit(s_trace, "aisle_fruit", 1), "ev_result_");
+    std::vector<std::string> again = Events(SceneVisit(s_trace, "aisle_fruit", 2));
+    std::vector<std::string> found = Events(SceneVisit(s_trace, "aisle_fruit", 2), "ev_found_right_");
+    ASSERT_EQ(first.size(), 1u);
+    const bool right = first[0] == "ev_result_right_apple";
+    EXPECT_EQ(found, right ? std::vector<std::string>{"ev_found_right_apple"} : std::vector<std::string>{});
+    EXPECT_EQ(Count(again, "ev_result_right_apple") + Count(again, "ev_result_wrong_apple"), 0);
+}
+
 TEST_P(RoundOutput, LogHasNoErrors) {
     for (const TraceRecord& r : s_trace)
         if (r.type == "log") {
@@ -170,6 +188,7 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
           {"red shelf", -405, 125, "#bf5348"},
           {"list board", -946, 0, "#e3ae78", -1, 0},
           {"home button", 850, 430, "#ab47bc", 1, 1}}},
+        {"shot_aisle_fruit_again.png", {{"red shelf", -405, 125, "#bf5348"}}},
         {"shot_aisle_vegetables.png",
          {{"carrot", -243, 300, "#ff7428"}, {"green shelf", -405, 125, "#4c8c4f"}}},
         {"shot_aisle_bakery.png", {{"bread", -243, 300, "#fdd9a0"}, {"brown shelf", -405, 125, "#a87843"}}},

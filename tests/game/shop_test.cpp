@@ -46,7 +46,7 @@ struct Shop : ::testing::Test {
 
 } // namespace
 
-TEST_F(Shop, TwoPiecesPerItemRightRightWrongThenComplete) {
+TEST_F(Shop, TwoPiecesPerItemRightRightThenCompleteAndNothingJudgedAfter) {
     Drop(item);
     EXPECT_EQ(Answers(), Strings{"shop/ev_check_right_" + item});
     EXPECT_EQ(Row().IndexImageDone(), 1);
@@ -62,9 +62,11 @@ TEST_F(Shop, TwoPiecesPerItemRightRightWrongThenComplete) {
     // The whole list still shows what was asked.
     EXPECT_EQ(run->Persister().GetLastItemList("dairy")->size(), 1u);
 
-    // Collected in full: a further piece is wrong and changes nothing.
+    // The list is done: a further piece, during the celebration or after it, is not judged.
     Drop(item);
-    EXPECT_EQ(Answers(), Strings{"shop/ev_check_wrong_" + item});
+    Drop("bread");
+    EXPECT_EQ(Answers(), Strings{});
+    EXPECT_TRUE(shop->IsListDone());
     EXPECT_EQ(run->Persister().GetCount("dairy", item), 2);
     EXPECT_EQ(Row().IndexImageDone(), 2);
 
@@ -75,6 +77,25 @@ TEST_F(Shop, TwoPiecesPerItemRightRightWrongThenComplete) {
     EXPECT_EQ(Answers(), Strings{"shop/ev_complete"});
     run->Frames(8);
     EXPECT_EQ(Answers(), Strings{});
+    Drop(item);
+    EXPECT_EQ(Answers(), Strings{});
+}
+
+TEST_F(Shop, ComingBackShowsThePiecesTakenOnAnEarlierVisit) {
+    Drop(item);
+    ASSERT_EQ(Answers(), Strings{"shop/ev_check_right_" + item});
+
+    // Back in the aisle: the same list, its taken piece ticked and announced once for the scene
+    // to show it in the cart; the second piece is still right.
+    run->Enter("aisle");
+    hand = run->Get<EventLog>("Canvas/Main/Hand");
+    list = run->Get<LarkmoorList>("Canvas/Main/ListView");
+    EXPECT_EQ(run->Persister().GetLastItemList("dairy")->front().name, item);
+    EXPECT_EQ(Row().IndexImageDone(), 1);
+    EXPECT_EQ(Answers(), Strings{"shop/" + std::string(LarkmoorShop::kFoundEvPrefix) + item});
+    Drop(item);
+    EXPECT_EQ(Answers(), Strings{"shop/ev_check_right_" + item});
+    EXPECT_EQ(Row().IndexImageDone(), 2);
 }
 
 TEST_F(Shop, TheCheckCountsLetterCaseWhileTheTickDoesNot) {
