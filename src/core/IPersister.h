@@ -39,6 +39,9 @@ inline std::string PersisterPath(std::string_view fileName) {
 // A concrete persister gives its file path (its static GetPath()) and, when needed, its defaults.
 template <class TData> class CPersister : public Platform::Script, public IPersister<TData> {
   public:
+    // Written when a persister finds no file and writes its defaults.
+    static constexpr std::string_view kCreatedText = "ptd data doesnt exist, create new";
+
     void Save(IDataSerializer& serializer) override {
         if (m_data) serializer.Save(*m_data, FilePath());
     }
@@ -46,7 +49,7 @@ template <class TData> class CPersister : public Platform::Script, public IPersi
     void Init(IDataSerializer& serializer) override {
         m_data = serializer.template Load<TData>(FilePath());
         if (!m_data) {
-            Platform::Log::Info("ptd data doesnt exist, create new");
+            Platform::Log::Info(kCreatedText);
             m_data = CreateDefault();
             serializer.Save(*m_data, FilePath());
         }

@@ -21,8 +21,9 @@ void SceneStarter::Start() {
     for (Platform::SceneObject* obj : m_sceneControllerObjs) {
         ISceneController* controller = obj ? obj->GetComponent<ISceneController>() : nullptr;
         if (!controller) {
-            Platform::Log::Error("scene controller objects " + (obj ? obj->ToString() : std::string("null")) +
-                                 " is not a scene controller");
+            Platform::Log::Error(std::string(kNotAControllerHead) +
+                                 (obj ? obj->ToString() : std::string("null")) +
+                                 std::string(kNotAControllerTail));
             continue;
         }
         // An object listed twice still yields one controller.

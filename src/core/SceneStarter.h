@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "core/ISceneStarter.h"
@@ -10,6 +11,10 @@ namespace Talvero {
 // initialises all of them, then starts all of them; afterwards it updates them every frame.
 class SceneStarter : public Platform::Script, public ISceneStarter {
   public:
+    // Around the text form of a listed object that carries no scene controller.
+    static constexpr std::string_view kNotAControllerHead = "scene controller objects ";
+    static constexpr std::string_view kNotAControllerTail = " is not a scene controller";
+
     void Fields(Platform::FieldVisitor& v) override;
     void Start() override;
     void Update(float dt) override;

@@ -18,7 +18,7 @@ void ClearTemporaryData::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                        Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
-    if (!m_persister) Platform::Log::Error("larkmoor: no game persister to clear");
+    if (!m_persister) Platform::Log::Error("no game persister to clear");
 }
 
 bool ClearTemporaryData::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) {

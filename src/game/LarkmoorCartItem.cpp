@@ -29,7 +29,7 @@ void LarkmoorCartItem::OnInit(Platform::SceneObject* mainObject, Platform::Scene
     mainObject->Rect().SetLocalScale({1, 1, 1});
     Platform::SceneObject* place = mainObject->FindChild("PrefabPlace");
     if (!place) {
-        Platform::Log::Warning("larkmoor cart: " + mainObject->Name() + " has no PrefabPlace");
+        Platform::Log::Warning("" + mainObject->Name() + " has no PrefabPlace");
         place = mainObject;
     }
     Owner()->SetParent(place, true);
@@ -56,7 +56,7 @@ void CartSingleImage::InitImages(const std::vector<std::string>& imagesName) {
     if (!m_image) return;
     Platform::Sprite* sprite = nullptr;
     if (imagesName.empty())
-        Platform::Log::Warning("larkmoor cart: a good without pictures");
+        Platform::Log::Warning("a good without pictures");
     else
         sprite = Platform::Runtime::Current().GetResources().LoadSprite("cartitems/" + imagesName.front());
     m_image->SetSprite(sprite);

@@ -29,10 +29,10 @@ void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) 
     m_persisters = starter.FindSystem<Talvero::GamePersisters>();
     m_persister = starter.FindPersister<LarkmoorPersister>();
     if (!m_cartItemTemplate) {
-        Platform::Log::Error("larkmoor cart: no good template to rebuild the cart with");
+        Platform::Log::Error("no good template to rebuild the cart with");
         return;
     }
-    if (!m_persister) Platform::Log::Error("larkmoor cart: no game persister, the cart stays empty");
+    if (!m_persister) Platform::Log::Error("no game persister, the cart stays empty");
     const std::vector<CartItemData> goods =
         m_persister ? m_persister->GetAllCartItems() : std::vector<CartItemData>();
     Platform::SceneObject* place = m_cartItemTemplate->Parent();

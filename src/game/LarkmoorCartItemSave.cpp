@@ -41,7 +41,7 @@ void LarkmoorCartItemSave::InitComponent(Talvero::ISceneStarter& sceneStarter,
         aisle = m_system ? m_system->GetAisleData() : nullptr;
         m_aisleName = aisle ? aisle->m_aisleName : std::string();
     }
-    if (!aisle) Platform::Log::Error("larkmoor cart: no aisle to save the goods into");
+    if (!aisle) Platform::Log::Error("no aisle to save the goods into");
     m_newItem.reset();
     m_listOnly = aisle && aisle->m_isLobbyItem;
 }
@@ -73,13 +73,12 @@ void LarkmoorCartItemSave::AddImage(const AddImageEv& entry) {
         if (m_cartItem)
             m_newItem->m_type = m_cartItem->m_type;
         else
-            Platform::Log::Warning("larkmoor cart: no cart item kind set on " + SceneObj()->Name());
+            Platform::Log::Warning("no cart item kind set on " + SceneObj()->Name());
     }
     if (entry.m_imageToSave)
         m_newItem->AddImage(entry.m_imageToSave->Name());
     else
-        Platform::Log::Warning("larkmoor cart: an add-image event without a picture on " +
-                               SceneObj()->Name());
+        Platform::Log::Warning("an add-image event without a picture on " + SceneObj()->Name());
     if (entry.m_createItemAfterAdd) CreateItem();
 }
 
@@ -91,7 +90,7 @@ void LarkmoorCartItemSave::CreateItem() {
 
 void LarkmoorCartItemSave::SaveItems() {
     if (!m_persister) {
-        Platform::Log::Error("larkmoor cart: no game persister, the goods are not saved");
+        Platform::Log::Error("no game persister, the goods are not saved");
         return;
     }
     m_persister->AddCartItem(m_aisleName, m_cartItems, m_listOnly);

@@ -33,12 +33,12 @@ void LarkmoorList::InitList(const std::vector<Item>* itemsList, int totalEachIte
     m_tweenerItemDone = std::make_unique<Talvero::CTweenChainer>();
     m_scrollRect = ScrollObject() ? &ScrollObject()->Rect() : nullptr;
     if (!m_template) {
-        Platform::Log::Error("larkmoor list: no row template on " + Owner()->Name());
+        Platform::Log::Error("no row template on " + Owner()->Name());
         return;
     }
     if (!itemsList || itemsList->empty()) {
         // Nothing to list: the template row would show its authored content.
-        if (!itemsList) Platform::Log::Error("larkmoor list: the aisle has no list to show");
+        if (!itemsList) Platform::Log::Error("the aisle has no list to show");
         m_template->Owner()->SetActive(false);
         return;
     }
@@ -49,7 +49,7 @@ void LarkmoorList::InitList(const std::vector<Item>* itemsList, int totalEachIte
         Platform::SceneObject* copy = Platform::Instantiate(*m_template->Owner(), rowParent);
         auto* row = copy ? copy->GetComponent<LarkmoorListContainer>() : nullptr;
         if (!row) {
-            Platform::Log::Error("larkmoor list: a copy of the row template has no row script");
+            Platform::Log::Error("a copy of the row template has no row script");
             continue;
         }
         m_containers.push_back(row);

@@ -31,11 +31,10 @@ void LarkmoorListContainer::InitContainer(LarkmoorList* controller, Platform::Ve
 
     m_images.clear();
     if (!m_template) {
-        Platform::Log::Error("larkmoor list: row " + Owner()->Name() + " has no slot template");
+        Platform::Log::Error("row " + Owner()->Name() + " has no slot template");
     } else {
         if (totalEachItem < 1) {
-            Platform::Log::Error("larkmoor list: " + std::to_string(totalEachItem) +
-                                 " pieces per item, showing one slot");
+            Platform::Log::Error("" + std::to_string(totalEachItem) + " pieces per item, showing one slot");
             totalEachItem = 1;
         }
         Platform::SceneObject* slotParent = m_template->Owner()->Parent();

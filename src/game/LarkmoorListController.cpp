@@ -26,7 +26,7 @@ void LarkmoorListController::InitSceneController(Talvero::ISceneStarter& starter
     m_system = starter.FindSystem<LarkmoorSystem>();
     m_persister = starter.FindPersister<LarkmoorPersister>();
     if (!m_system || !m_persister) {
-        Platform::Log::Error("larkmoor list: no game system or game persister");
+        Platform::Log::Error("no game system or game persister");
         return;
     }
     m_system->InitAisleData(m_aisleId);

@@ -14,7 +14,7 @@ LarkmoorListRandom::LarkmoorListRandom(LarkmoorAisle* aisleData, LarkmoorPersist
                                        bool resetPrevData)
     : m_random(Talvero::MathExtensions::GetRandom()), m_aisleData(aisleData), m_persister(persister) {
     if (!m_aisleData || !m_persister) {
-        Platform::Log::Error("larkmoor list: no aisle or no game persister, no list made");
+        Platform::Log::Error("no aisle or no game persister, no list made");
         return;
     }
     m_persister->SetTotalPerItem(m_aisleData->m_totalEachItem);
@@ -54,7 +54,7 @@ void LarkmoorListRandom::GenerateAisleList() {
             const Items& category = categories[left[pick]];
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
             if (category.item.empty()) {
-                Platform::Log::Warning("larkmoor list: category " + category.category + " of " + aisleName +
+                Platform::Log::Warning("category " + category.category + " of " + aisleName +
                                        " has no items");
                 continue;
             }

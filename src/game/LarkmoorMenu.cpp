@@ -41,7 +41,7 @@ void LarkmoorMenu::ToGame() {
         for (const Talvero::SfxData& sfx : m_onStartSfx)
             m_sfxManager->StopAudioByName(sfx.m_sfxName, false, 1);
     if (m_defaultPlayScene.empty()) {
-        Platform::Log::Error("larkmoor menu: no play scene set");
+        Platform::Log::Error("no play scene set");
         return;
     }
     Platform::Runtime::Current().LoadScene(m_defaultPlayScene);
@@ -72,7 +72,7 @@ void LarkmoorMenuButton::Awake() {
 
 void LarkmoorMenuButton::OnClick() {
     if (!m_menu) {
-        Platform::Log::Warning("larkmoor menu button: no menu set on " + Owner()->Name());
+        Platform::Log::Warning("no menu set on " + Owner()->Name());
         return;
     }
     switch (m_action) {

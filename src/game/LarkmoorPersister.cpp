@@ -77,8 +77,7 @@ void LarkmoorPersister::AddCount(std::string_view aisleName, std::string_view it
     int* count = counts ? counts->Find(itemName) : nullptr;
     if (!count) {
         // Counts come with the generated list; start one rather than lose the piece.
-        Platform::Log::Warning("larkmoor persister: no count for " + std::string(itemName) + " in " +
-                               std::string(aisleName));
+        Platform::Log::Warning("no count for " + std::string(itemName) + " in " + std::string(aisleName));
         count = &Temp().m_itemNumberCount.GetOrAdd(aisleName).GetOrAdd(itemName);
     }
     ++*count;

@@ -36,7 +36,7 @@ void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_listDone = false;
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
     m_aisleName = aisle ? aisle->m_aisleName : std::string();
-    if (!aisle) Platform::Log::Error("larkmoor shop: no current aisle");
+    if (!aisle) Platform::Log::Error("no current aisle");
     if (m_listView) {
         m_listView->m_controller = this;
         m_listView->SetScrollable();
@@ -99,7 +99,7 @@ bool LarkmoorShop::CheckList(std::string_view aisleName, std::string_view itemTo
     if (!m_persister) return false;
     std::vector<Item>* list = m_persister->GetItemList(aisleName);
     if (!list) {
-        Platform::Log::Warning("larkmoor shop: aisle " + std::string(aisleName) + " has no list");
+        Platform::Log::Warning("aisle " + std::string(aisleName) + " has no list");
         return false;
     }
     for (size_t i = 0; i < list->size(); ++i) {

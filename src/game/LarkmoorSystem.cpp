@@ -64,7 +64,7 @@ void LarkmoorSystem::SetIsSoundOn(bool on) {
 }
 
 void LarkmoorSystem::ShowBanner(bool flag) {
-    Platform::Log::Info(flag ? "show banner" : "hide banner");
+    Platform::Log::Info(flag ? kShowBannerText : kHideBannerText);
     if (m_ads) m_ads->ShowBanner(flag);
 }
 
@@ -79,7 +79,7 @@ LarkmoorAisle* LarkmoorSystem::GetAisleData(std::string_view id) {
         aisle = obj ? obj->GetComponent<LarkmoorAisle>() : nullptr;
     }
     if (!aisle) {
-        Platform::Log::Error("larkmoor system: no aisle description at " + path);
+        Platform::Log::Error("no aisle description at " + path);
         return nullptr;
     }
     m_aisles.emplace(std::string(id), aisle);

@@ -27,6 +27,10 @@ class LarkmoorAisle;
 // the current scene plays, and the questions scenes ask (sound on, banner hidden, which music).
 class LarkmoorSystem : public Talvero::PtdSystem, public Talvero::IBackgroundMusicSource {
   public:
+    // Written by ShowBanner before the banner is shown or hidden.
+    static constexpr std::string_view kShowBannerText = "show banner";
+    static constexpr std::string_view kHideBannerText = "hide banner";
+
     LarkmoorSystem();
     ~LarkmoorSystem() override;
 

@@ -82,9 +82,9 @@ void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_aisleName = aisle ? aisle->m_aisleName : std::string();
     m_itemList = m_persister && aisle ? m_persister->GetItemList(m_aisleName) : nullptr;
     if (!m_persister || !aisle)
-        Platform::Log::Error("lobby: no game persister or no current aisle");
+        Platform::Log::Error("no game persister or no current aisle");
     else if (!m_itemList)
-        Platform::Log::Error("lobby: aisle " + m_aisleName + " has no list");
+        Platform::Log::Error("aisle " + m_aisleName + " has no list");
 
     if (m_listView) {
         m_listView->m_controller = this;
@@ -96,7 +96,7 @@ void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
 
 void LobbyController::SetBGLimit() {
     if (!m_bg || !m_rect) {
-        Platform::Log::Error("lobby: no street background to fit");
+        Platform::Log::Error("no street background to fit");
         return;
     }
     // How far the street reaches beyond the visible area on each side.
@@ -136,7 +136,7 @@ Platform::SceneObject* LobbyController::Blocker(std::string_view itemName) const
     int n = 0;
     if (!AisleNumber(itemName, n) || n < 1 || static_cast<size_t>(n) > m_aisleBlockers.size() ||
         !m_aisleBlockers[static_cast<size_t>(n - 1)]) {
-        Platform::Log::Warning("lobby: " + std::string(itemName) + " names no aisle blocker");
+        Platform::Log::Warning("" + std::string(itemName) + " names no aisle blocker");
         return nullptr;
     }
     return m_aisleBlockers[static_cast<size_t>(n - 1)];
@@ -236,7 +236,7 @@ Platform::Routine LobbyController::OnMoveChecklistPress(Talvero::BaseSenderEv ev
     Platform::SceneObject* blocker = Blocker(itemName);
     if (!blocker) co_return;
     if (blocker->Name().size() <= kBlockerPrefix) {
-        Platform::Log::Warning("lobby: blocker " + blocker->Name() + " carries no aisle name");
+        Platform::Log::Warning("blocker " + blocker->Name() + " carries no aisle name");
         co_return;
     }
     const std::string aisleName = Lower(std::string_view(blocker->Name()).substr(kBlockerPrefix));

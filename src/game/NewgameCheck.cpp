@@ -13,7 +13,7 @@ void NewgameCheck::InitComponent(Talvero::ISceneStarter& sceneStarter,
                                  Talvero::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
-    if (!m_persister) Platform::Log::Error("newgame check: no game persister");
+    if (!m_persister) Platform::Log::Error("no game persister");
 }
 
 void NewgameCheck::OnStartGame() {

@@ -20,21 +20,40 @@ int g_quietCaptures = 0;
 int g_nextHook = 1;
 } // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, Where where) {
     if (g_echo && g_quietCaptures == 0) {
         const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
-        std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+        if (level == LogLevel::Info)
+            std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+        else {
+            std::string_view file = File(where);
+            std::fprintf(stderr, "[%s] %.*s (%.*s:%u)\n", tag, static_cast<int>(text.size()), text.data(),
+                         static_cast<int>(file.size()), file.data(), static_cast<unsigned>(where.line()));
+        }
     }
     // Index loop: a hook may add or remove hooks.
     auto& hooks = Hooks();
     for (size_t i = 0; i < hooks.size(); ++i)
-        hooks[i].hook(level, text);
+        hooks[i].hook(level, text, where);
+}
+
+std::string_view Log::File(const Where& where) {
+    std::string_view f = where.file_name();
+    // Builds through a compiler cache name files relative to the build folder.
+    while (f.starts_with("../") || f.starts_with("./"))
+        f.remove_prefix(f[1] == '/' ? 2 : 3);
+    return f;
 }
 
 int Log::AddHook(Hook hook) {
     int id = g_nextHook++;
     Hooks().push_back({id, std::move(hook)});
     return id;
+}
+
+int Log::AddHook(TextHook hook) {
+    return AddHook(
+        [hook = std::move(hook)](LogLevel level, std::string_view text, const Where&) { hook(level, text); });
 }
 
 void Log::RemoveHook(int id) {
@@ -47,8 +66,9 @@ void Log::SetEchoToStderr(bool echo) {
 }
 
 LogCapture::LogCapture(bool echo) {
-    m_hook = Log::AddHook([this](LogLevel level, std::string_view text) {
-        m_lines.push_back({level, std::string(text)});
+    m_hook = Log::AddHook([this](LogLevel level, std::string_view text, const Log::Where& where) {
+        m_lines.push_back(
+            {level, std::string(text), std::string(Log::File(where)), static_cast<unsigned>(where.line())});
     });
     m_quiet = !echo;
     if (m_quiet) ++g_quietCaptures;

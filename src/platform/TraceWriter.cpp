@@ -35,11 +35,13 @@ bool TraceWriter::Open(const std::string& file) {
     if (m_out.is_open()) return true;
     m_out.open(file, std::ios::out | std::ios::trunc);
     if (!m_out) return false;
-    m_logHook = Log::AddHook([this](LogLevel level, std::string_view text) {
+    m_logHook = Log::AddHook([this](LogLevel level, std::string_view text, const Log::Where& where) {
         nlohmann::ordered_json r;
         r["type"] = "log";
         r["level"] = LevelName(level);
         r["text"] = std::string(text);
+        r["file"] = std::string(Log::File(where));
+        r["line"] = where.line();
         Write(r);
     });
     m_eventHook = Trace::AddEventHook([this](std::string_view id) {

@@ -11,7 +11,8 @@ class Runtime;
 // scene loads, log lines and pointer events delivered to objects.
 //   {"frame":12,"type":"event","id":"cart.item"}
 //   {"frame":0,"type":"scene","name":"menu","index":0}
-//   {"frame":3,"type":"log","level":"warning","text":"sprite not found: x"}
+//   {"frame":3,"type":"log","level":"warning","text":"sprite not found:
+//   x","file":"src/platform/Resources.cpp","line":86}
 //   {"frame":40,"type":"pointer","event":"click","target":"Canvas/Play"}
 class TraceWriter {
   public:

@@ -79,7 +79,7 @@ void PtdGameController::InitObjects(ISceneStarter& sceneStarter) {
         obj->Setup();
         obj->OnAwakeGame();
         if (m_objects.contains(obj->ObjectId())) {
-            Platform::Log::Error("ptd object with game object name = " + obj->Name() + " already exists");
+            Platform::Log::Error(std::string(kDuplicateIdHead) + obj->Name() + std::string(kDuplicateIdTail));
             continue;
         }
         m_objects.emplace(obj->ObjectId(), obj);

@@ -26,6 +26,10 @@ class PtdSystem;
 // saved state of saveable objects at start and saves it when the scene is left.
 class PtdGameController : public Platform::Script, public ISceneController, public IGameController {
   public:
+    // Around the name of an object whose id is already registered.
+    static constexpr std::string_view kDuplicateIdHead = "ptd object with game object name = ";
+    static constexpr std::string_view kDuplicateIdTail = " already exists";
+
     PtdGameController();
     ~PtdGameController() override;
 

@@ -36,7 +36,7 @@ IView* CViewManager::FindView(std::string_view viewId) const {
 void CViewManager::AddView(IView& view, bool) {
     const std::string& id = view.GetViewData().m_viewId;
     if (FindView(id)) {
-        Platform::Log::Error("view manager: view id \"" + id + "\" of " + view.Describe() +
+        Platform::Log::Error("view id \"" + id + "\" of " + view.Describe() +
                              " is taken by another view; left out");
         return;
     }

@@ -2,7 +2,9 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <source_location>
 
 #include "input/input_support.h"
 #include "platform/Input.h"
@@ -194,6 +196,7 @@ TEST(InputScript, ScreenshotsGoToTheHandlerInTheirFrame) {
 
 TEST(TraceWriter, WritesEventsScenesLogsAndPointerDeliveriesAsJsonLines) {
     std::string file = ::testing::TempDir() + "/trace_test.jsonl";
+    unsigned warnedAt = 0;
     {
         Stage stage(LARKMOOR_FIXTURES "/input");
         ASSERT_TRUE(stage.Rt().LoadBuildList());
@@ -202,6 +205,7 @@ TEST(TraceWriter, WritesEventsScenesLogsAndPointerDeliveriesAsJsonLines) {
         ASSERT_TRUE(stage.Rt().LoadSceneNow("one"));
         stage.Frame();
         Log::Warning("a \"quoted\" warning");
+        warnedAt = std::source_location::current().line() - 1;
         Trace::Event("list.done");
         // Canvas/Button sits at (440, 360) and has an event trigger.
         stage.Tap({440, 360});
@@ -213,8 +217,13 @@ TEST(TraceWriter, WritesEventsScenesLogsAndPointerDeliveriesAsJsonLines) {
         lines.push_back(nlohmann::json::parse(l));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"frame":0,"type":"scene","name":"one","index":0})"));
-    EXPECT_EQ(lines[1], nlohmann::json::parse(
-                            R"({"frame":1,"type":"log","level":"warning","text":"a \"quoted\" warning"})"));
+    // The place that wrote the line is a field of its own; the text is exactly what was written.
+    EXPECT_EQ(lines[1], (nlohmann::json{{"frame", 1},
+                                        {"type", "log"},
+                                        {"level", "warning"},
+                                        {"text", "a \"quoted\" warning"},
+                                        {"file", "tests/input/input_script_test.cpp"},
+                                        {"line", warnedAt}}));
     EXPECT_EQ(lines[2], nlohmann::json::parse(R"({"frame":1,"type":"event","id":"list.done"})"));
     EXPECT_EQ(lines[3],
               nlohmann::json::parse(
