@@ -1,7 +1,6 @@
 #include "pretend/components/PtdRateGameCounter.h"
 
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "platform/FieldVisitor.h"
 #include "platform/ScriptRegistry.h"
 #include "rating/RateGameManager.h"
@@ -12,11 +11,6 @@ PLATFORM_REGISTER_SCRIPT(PtdRateGameCounter);
 PLATFORM_REGISTER_SCRIPT(PtdShowRateGame);
 
 namespace {
-RateGameManager* FindRateGame(ISceneStarter& sceneStarter) {
-    TalEngine* engine = sceneStarter.Engine();
-    return engine ? engine->GetSystem<RateGameManager>() : nullptr;
-}
-
 bool AnyMatches(const std::vector<BaseReceiverEv>& receivers, const BaseSenderEv& ev, EventScope scope) {
     for (const BaseReceiverEv& receiver : receivers)
         if (receiver.Matches(ev, scope)) return true;
@@ -32,7 +26,7 @@ void PtdRateGameCounter::Fields(Platform::FieldVisitor& v) {
 
 void PtdRateGameCounter::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_rateGame = FindRateGame(sceneStarter);
+    m_rateGame = sceneStarter.FindSystem<RateGameManager>();
 }
 
 bool PtdRateGameCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -52,7 +46,7 @@ void PtdShowRateGame::Fields(Platform::FieldVisitor& v) {
 
 void PtdShowRateGame::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_rateGame = FindRateGame(sceneStarter);
+    m_rateGame = sceneStarter.FindSystem<RateGameManager>();
 }
 
 bool PtdShowRateGame::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
