@@ -4,6 +4,7 @@
 
 #include "core/Timer.h"
 #include "platform/Math.h"
+#include "pretend/IPuzzleSolveCondition.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/SenderEvents.h"
 #include "pretend/components/ResizeableImage.h"
@@ -14,7 +15,7 @@ class SfxManager;
 
 // Taps step its object through a cycle of states; each state is an event (with sounds) raised on
 // reaching it. The state is kept in the owner's saved record.
-class PtdTappable : public PtdComponentActive, public IUpdateableComponent {
+class PtdTappable : public PtdComponentActive, public IUpdateableComponent, public IPuzzleSolveCondition {
   public:
     void Fields(Platform::FieldVisitor& v) override;
     void InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) override;
@@ -24,7 +25,7 @@ class PtdTappable : public PtdComponentActive, public IUpdateableComponent {
     // Active and not blocked after the last tap.
     bool IsTappable() const;
     // Part of a puzzle and resting on the state that counts as solved.
-    bool HasSolved() const { return m_isPuzzleable && m_idx == m_puzzleableIdx; }
+    bool HasSolved() const override { return m_isPuzzleable && m_idx == m_puzzleableIdx; }
     int Index() const { return m_idx; }
 
     std::vector<TapSenderEv> m_tapData;
