@@ -19,10 +19,15 @@ bool JsonDataSerializer::SaveRecord(RecordRef record, const std::string& path) {
 }
 
 bool JsonDataSerializer::LoadRecord(RecordRef record, const std::string& path) {
+    // Temporaries of earlier runs that ended between writing and renaming hold nothing the file
+    // does not; this run has written nothing yet.
+    Platform::Files::RemoveStaleTemporaries(path);
     if (!Exists(path)) return false;
     auto text = Platform::Files::ReadAllText(path);
-    if (text && Platform::JsonSerializer::FromJson(*text, record)) return true;
-    KeepCorrupt(path, text ? &*text : nullptr);
+    std::string problem = "it cannot be read";
+    if (text && Platform::JsonSerializer::FromJson(*text, record, &problem) && record.IsPlausible(problem))
+        return true;
+    KeepCorrupt(path, text ? &*text : nullptr, problem);
     return false;
 }
 
@@ -33,16 +38,18 @@ std::string JsonDataSerializer::CorruptPath(const std::string& path) {
     return target;
 }
 
-void JsonDataSerializer::KeepCorrupt(const std::string& path, const std::string* content) {
+void JsonDataSerializer::KeepCorrupt(const std::string& path, const std::string* content,
+                                     const std::string& problem) {
     std::string target = CorruptPath(path);
     bool kept = Platform::Files::Rename(path, target);
     // Without a rename, a copy of what could be read still keeps it.
     if (!kept && content) kept = Platform::Files::WriteAllText(target, *content);
     if (kept)
-        Platform::Log::Warning("save file " + path + " could not be read; it was kept as " + target +
-                               " and is replaced by a new one");
+        Platform::Log::Warning("save file " + path + " could not be read (" + problem + "); it was kept as " +
+                               target + " and is replaced by a new one");
     else
-        Platform::Log::Error("save file " + path + " could not be read, and could not be kept aside");
+        Platform::Log::Error("save file " + path + " could not be read (" + problem +
+                             "), and could not be kept aside");
 }
 
 } // namespace Talvero

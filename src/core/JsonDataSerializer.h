@@ -4,8 +4,9 @@
 namespace Talvero {
 
 // Records as compact JSON files (members in declaration order). A file that exists but cannot be
-// read or parsed counts as missing; it is first moved aside ("<file>.corrupt") so that nothing
-// the player had is lost, with a warning naming it.
+// read or parsed, has a member of the wrong type or out of range, or values the record finds
+// implausible counts as missing; it is first moved aside ("<file>.corrupt") so that nothing the
+// player had is lost, with a warning naming it and the problem.
 class JsonDataSerializer : public IDataSerializer {
   public:
     bool Exists(const std::string& path) const override;
@@ -20,7 +21,7 @@ class JsonDataSerializer : public IDataSerializer {
     bool LoadRecord(RecordRef record, const std::string& path) override;
 
   private:
-    static void KeepCorrupt(const std::string& path, const std::string* content);
+    static void KeepCorrupt(const std::string& path, const std::string* content, const std::string& problem);
 };
 
 } // namespace Talvero

@@ -21,6 +21,11 @@ struct LarkmoorPersisterData {
     int m_progress = 0;
 
     void Fields(Platform::FieldVisitor& v) { v.Field("m_progress", m_progress); }
+    bool IsPlausible(std::string& problem) const {
+        if (m_progress >= 0) return true;
+        problem = "m_progress: a negative number of checkouts";
+        return false;
+    }
 };
 
 // The shopping game of this run: lists, counts, cart and price. Kept in memory only, so a restart

@@ -80,10 +80,27 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path, s
     return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
+static fs::path FolderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The temporary name of a write to target, before mkstemp fills in its last six characters.
+static std::string TemporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".";
+}
+constexpr size_t TemporarySuffixLength = 6;
+
+static void SyncFolder(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        Log::Warning("could not sync the folder " + dir.string() + ": " + std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+}
+
 static bool WriteAtomically(const std::string& path, const char* data, size_t size) {
     fs::path target(path);
-    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    fs::path dir = FolderOf(target);
+    std::string tmpl = (dir / (TemporaryPrefix(target) + std::string(TemporarySuffixLength, 'X'))).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
@@ -110,7 +127,28 @@ static bool WriteAtomically(const std::string& path, const char* data, size_t si
         Log::Error("could not write file " + path + ": " + std::strerror(err));
         return false;
     }
+    SyncFolder(dir);
     return true;
+}
+
+int RemoveStaleTemporaries(const std::string& path) {
+    fs::path target(path);
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + TemporarySuffixLength ||
+            name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) of " + path);
+    return removed;
 }
 
 bool WriteAllText(const std::string& path, std::string_view text) {

@@ -20,8 +20,12 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
                                                       std::size_t maxBytes = DefaultReadLimit);
 // Writes go to a temporary file in the same folder which then replaces the target, so a crash
 // mid-write leaves the old content intact.
+// Once renamed, the folder is synced too, so that a power cut keeps the new file.
 bool WriteAllText(const std::string& path, std::string_view text);
 bool WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Removes the temporary files that writes to path leave when the process dies between writing
+// and renaming (".<name>.XXXXXX" beside it); returns how many went.
+int RemoveStaleTemporaries(const std::string& path);
 bool Delete(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 bool CreateFolder(const std::string& path);

@@ -19,13 +19,26 @@ class JsonSerializer {
         return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
-    // False (record untouched) when the text is not a JSON object.
-    template <FieldRecord T> static bool FromJson(std::string_view text, T& record) {
+    // False (record untouched) when the text is not a JSON object. With problem, also false when
+    // a member has the wrong type or a number that does not fit its field (the record then holds
+    // the members read so far); problem names the first such member.
+    template <FieldRecord T>
+    static bool FromJson(std::string_view text, T& record, std::string* problem = nullptr) {
         nlohmann::json j = nlohmann::json::parse(StripBom(text), nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return false;
-        JsonFieldReader r(j, {});
+        if (j.is_discarded() || !j.is_object()) {
+            if (problem) *problem = "not a JSON object";
+            return false;
+        }
+        bool fits = true;
+        JsonFieldReader::Reporter reporter;
+        if (problem)
+            reporter = [&](const std::string& place, const std::string& message) {
+                if (fits) *problem = place + ": " + message;
+                fits = false;
+            };
+        JsonFieldReader r(j, {}, reporter);
         record.Fields(r);
-        return true;
+        return fits;
     }
 
   private:

@@ -99,7 +99,10 @@ TEST_F(PersisterFixture, SavingTwiceLeavesTheSameFileAsSavingOnce) {
 }
 
 TEST_F(PersisterFixture, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
-    const std::string bad[] = {"{\"m_progress\": 4", "", "[1, 2, 3]", "\"just text\"", "garbage"};
+    const std::string bad[] = {"{\"m_progress\": 4", "", "[1, 2, 3]", "\"just text\"", "garbage",
+                               // Members of the wrong type, anywhere in the record.
+                               R"({"m_progress":"3"})", R"({"m_items":["apple",2]})",
+                               R"({"m_nested":{"m_level":"2"}})", R"({"m_flag":"yes"})"};
     for (const auto& content : bad) {
         std::filesystem::remove_all(data.path);
         std::filesystem::create_directories(data.path);
@@ -124,6 +127,23 @@ TEST_F(PersisterFixture, ASecondCorruptFileDoesNotReplaceTheFirstOne) {
     EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt.corrupt")), "first bad");
     EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt.corrupt2")), "second bad");
     EXPECT_EQ(CoreTest::ReadText(data.File("progress.txt")), kDefaultProgress);
+}
+
+// A run killed between writing a save's temporary file and renaming it leaves the temporary.
+TEST_F(PersisterFixture, TemporariesOfEarlierRunsAreRemovedAtStartAndOtherFilesStay) {
+    CoreTest::WriteText(data.File("progress.txt"), R"({"m_progress":6})");
+    const char* stale[] = {".progress.txt.a1B2c3", ".progress.txt.XXXXXX", ".settings.txt.Zz9Zz9"};
+    const char* kept[] = {".progress.txt.abc", "progress.txt.a1B2c3", ".other.txt.a1B2c3", "notes.txt"};
+    for (const char* name : stale)
+        CoreTest::WriteText(data.File(name), "half a save");
+    for (const char* name : kept)
+        CoreTest::WriteText(data.File(name), "not ours");
+    Run run;
+    for (const char* name : stale)
+        EXPECT_FALSE(std::filesystem::exists(data.File(name))) << name;
+    for (const char* name : kept)
+        EXPECT_EQ(CoreTest::ReadText(data.File(name)), "not ours") << name;
+    EXPECT_EQ(run.Progress()->Data()->m_progress, 6);
 }
 
 TEST_F(PersisterFixture, MembersMissingFromAFileKeepTheirDefaults) {

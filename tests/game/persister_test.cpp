@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/ClearTemporaryData.h"
 #include "game/LarkmoorPersister.h"
 #include "game_support.h"
@@ -70,6 +72,32 @@ TEST_F(GameSaveData, FirstStartWritesProgressZeroAndLaterSavesHoldOnlyTheProgres
     }
     GameRun again;
     EXPECT_EQ(again.Persister().GetProgress(), 3);
+}
+
+// A saved progress the game cannot take is kept aside for the player, never read as 0 and later
+// overwritten.
+TEST_F(GameSaveData, WrongTypedOrImpossibleProgressIsKeptAsideBeforeTheDefault) {
+    struct Case {
+        const char* content;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"m_progress":"3"})", "m_progress: expected a whole number"},
+        {R"({"m_progress":-1})", "m_progress: a negative number of checkouts"},
+        {R"({"m_progress":1e300})", "m_progress: number out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        std::filesystem::remove_all(data.path);
+        std::filesystem::create_directories(data.path);
+        TestSupport::WriteText(data.File("larkmoorsupermarket.txt"), c.content);
+        GameRun run;
+        EXPECT_EQ(ReadText(data.File("larkmoorsupermarket.txt.corrupt")), c.content);
+        EXPECT_EQ(File(), R"({"m_progress":0})");
+        EXPECT_EQ(run.Persister().GetProgress(), 0);
+        EXPECT_TRUE(run.log.Contains(c.problem));
+        EXPECT_TRUE(run.log.Contains("kept as " + data.File("larkmoorsupermarket.txt.corrupt")));
+    }
 }
 
 TEST_F(GameSaveData, ShoppingStateSurvivesSceneChangesButNotARestart) {
