@@ -89,6 +89,24 @@ AISLES = [
         ("peanuts", "peanuts"), ("chestnut", "chestnut"), ("olive", "olive")]),
 ]
 
+# The twelve aisles of the lobby in entrance order: id, colour, icon emoji and the goods drawn on
+# its entrance (an aisle of the AISLES table above). The number of an aisle is its place here;
+# station aisles borrow the goods of the aisle their station sells.
+LOBBY_AISLES = [
+    ("fruit", "#FF6F61", "red-apple", "fruit"),
+    ("vegetables", "#66BB6A", "carrot", "vegetables"),
+    ("bakery", "#E0A05A", "bread", "bakery"),
+    ("dairy", "#4FC3F7", "cheese-wedge", "dairy"),
+    ("fish", "#26C6DA", "fish", "fish"),
+    ("toys", "#FFCA28", "teddy-bear", "toys"),
+    ("vege", "#9CCC65", "balance-scale", "vegetables"),
+    ("burger", "#FFA726", "hamburger", "meat"),
+    ("fresh", "#8D6E63", "magnifying-glass-tilted-left", "fruit"),
+    ("makeup", "#EC407A", "lipstick", "makeup"),
+    ("clothes", "#5C6BC0", "t-shirt", "clothes"),
+    ("sweets", "#F06292", "lollipop", "sweets"),
+]
+
 # Emoji used as they are: (group, name, emoji, size, mirrored, purpose).
 PLAIN_EMOJI = [
     ("characters", "bunny_left", "rabbit", 360, False, "lobby bunny facing left"),
@@ -781,24 +799,33 @@ def cashier(em, head, shirt, apron):
 # ---------------------------------------------------------------- stations
 
 def claw_machine(em):
+    # Empty glass (the toys are objects of the scene), the prize chute at the lower left.
     w, h = 420, 640
     parts = [
         ellipse(w / 2, h - 10, 190, 12, "#000000", 0.15),
-        rect(10, 0, w - 20, 90, "#EC407A", 30),
-        "".join(circle(50 + i * 40, 45, 9, "#FFF59D") for i in range(9)),
         rect(10, 80, w - 20, h - 100, "#F06292", 20),
         rect(40, 100, w - 80, 330, "#B3E5FC", 10),
-        rect(40, 100, w - 80, 20, "#90A4AE"),
-        rect(60, 100, 16, 330, "#FFFFFF", 8, opacity=0.5),
-        em.place("teddy-bear", 60, 330, 100), em.place("soccer-ball", 150, 340, 90),
-        em.place("wrapped-gift", 230, 330, 100), em.place("robot", 110, 290, 80),
-        em.place("balloon", 290, 300, 80),
+        rect(40, 400, w - 80, 30, "#81D4FA", 6),
         rect(40, 450, w - 80, 140, "#AD1457", 14),
-        rect(260, 470, 100, 100, "#263238", 14),
-        circle(110, 520, 28, "#FFCA28"), rect(102, 470, 16, 50, "#424242", 6), circle(110, 470, 20, "#F44336"),
-        circle(190, 530, 20, "#66BB6A"),
+        rect(60, 466, 120, 108, "#263238", 14),
+        rect(72, 478, 96, 20, "#FFFFFF", 8, opacity=0.12),
+        circle(300, 520, 26, "#FFCA28"), circle(250, 540, 14, "#66BB6A"), circle(350, 540, 14, "#29B6F6"),
     ]
     return doc(w, h, "".join(parts))
+
+
+def claw_machine_top():
+    w, h = 420, 110
+    parts = [
+        rect(10, 0, w - 20, 90, "#EC407A", 30),
+        "".join(circle(50 + i * 40, 45, 9, "#FFF59D") for i in range(9)),
+        rect(40, 86, w - 80, 20, "#90A4AE"),
+    ]
+    return doc(w, h, "".join(parts))
+
+
+def glass_shine():
+    return doc(40, 330, rect(12, 0, 16, 330, "#FFFFFF", 8, opacity=0.5))
 
 
 def claw():
@@ -1149,7 +1176,7 @@ def main():
 def build(r, em):
     W, H = CANVAS_W, CANVAS_H
     # Goods: shelf pictures per aisle folder and the cart pictures by the same names.
-    for number, (aisle, colour, icon, goods) in enumerate(AISLES, 1):
+    for aisle, colour, icon, goods in AISLES:
         for name, emoji_name in goods:
             r.render(f"sprites/goods/{aisle}/{name}", good_svg(em, name, emoji_name, GOODS_SIZE),
                      GOODS_SIZE, GOODS_SIZE, f"{aisle} good on the shelf and in the list",
@@ -1157,17 +1184,20 @@ def build(r, em):
             r.render(f"cartitems/{name}", good_svg(em, name, emoji_name, CART_SIZE),
                      CART_SIZE, CART_SIZE, f"{name} inside the cart (shown at half size)",
                      {"aisle": aisle, "item": name, "emoji": emoji_name or "drawn"})
-        r.render(f"sprites/lobby/aisle{number}", aisle_badge(em, colour, icon, number), 160, 160,
-                 f"lobby list picture of aisle {number} ({aisle})", {"aisle": aisle})
-        r.render(f"sprites/lobby/aisle_sign_{number}", aisle_sign(em, colour, icon, number), 340, 220,
-                 f"hanging sign of aisle {number} ({aisle})", {"aisle": aisle})
-        r.render(f"sprites/lobby/aisle_entrance_{number}", aisle_entrance(em, colour, goods, number), 420, 640,
-                 f"entrance of aisle {number} ({aisle}), stands on the floor line", {"aisle": aisle})
         r.render(f"sprites/aisle/bg_aisle_{aisle}", aisle_background(em, colour, icon), W, H,
                  f"background of the {aisle} aisle; floor line at y={FLOOR_Y}", {"aisle": aisle})
         r.render(f"sprites/aisle/shelf_unit_{aisle}", shelf_unit(colour), 1600, 900,
                  f"shelving of the {aisle} aisle; plank tops at y={list(SHELF_UNIT_PLANKS)}",
                  {"aisle": aisle})
+
+    goods_of = {aisle: goods for aisle, _, _, goods in AISLES}
+    for number, (aisle, colour, icon, drawn) in enumerate(LOBBY_AISLES, 1):
+        r.render(f"sprites/lobby/aisle{number}", aisle_badge(em, colour, icon, number), 160, 160,
+                 f"lobby list picture of aisle {number} ({aisle})", {"aisle": aisle})
+        r.render(f"sprites/lobby/aisle_sign_{number}", aisle_sign(em, colour, icon, number), 340, 220,
+                 f"hanging sign of aisle {number} ({aisle})", {"aisle": aisle})
+        r.render(f"sprites/lobby/aisle_entrance_{number}", aisle_entrance(em, colour, goods_of[drawn], number),
+                 420, 640, f"entrance of aisle {number} ({aisle}), stands on the floor line", {"aisle": aisle})
 
     for group, name, emoji_name, size, flip, purpose in PLAIN_EMOJI:
         r.render(f"sprites/{group}/{name}", doc(size, size, em.place(emoji_name, 0, 0, size, flip)),
@@ -1255,7 +1285,13 @@ def build(r, em):
         r.render(f"sprites/fx/confetti_{i + 1}", confetti(colour, shape), 48, 48, "confetti piece")
 
     # Stations.
-    r.render("sprites/stations/claw_machine", claw_machine(em), 420, 640, "claw machine; glass inset 40,100 size 340x330")
+    r.render("sprites/stations/claw_machine", claw_machine(em), 420, 640,
+             "claw machine without its top; glass inset 40,100 size 340x330, prize chute at 60,466 size 120x108")
+    r.render("sprites/stations/claw_machine_top", claw_machine_top(), 420, 110,
+             "top of the claw machine with its lights, drawn over the claw's rope")
+    r.render("sprites/stations/glass_shine", glass_shine(), 40, 330, "shine on the claw machine's glass")
+    r.render("sprites/stations/claw_button", round_button("#43A047", path("M70 36 L70 100 M42 74 L70 102 L98 74",
+             stroke="#FFFFFF", sw=18), 140), 140, 140, "drop button of the claw machine")
     r.render("sprites/stations/claw", claw(), 160, 240, "the claw, hangs from its top edge")
     r.render("sprites/stations/scale", weighing_scale(), 400, 340, "vegetable scale; display at 70,180 size 260x90")
     r.render("sprites/stations/pond", fishing_pond(em), 1000, 420, "fishing pond")
@@ -1293,8 +1329,9 @@ def write_manifest(res):
     about = ("Sprites of the game, made by tools/assets/make_sprites.py. 'path' is the resources path "
              "(no extension) to load; sizes are in pixels for the 1920x1080 canvas; 'emoji' names the "
              "source picture of the flat emoji set, the rest is drawn by the script, some with emoji pictures placed inside.")
-    aisles = [{"number": n, "aisle": a, "colour": c, "icon": i, "goods": [g[0] for g in goods]}
-              for n, (a, c, i, goods) in enumerate(AISLES, 1)]
+    goods_of = {a: goods for a, _, _, goods in AISLES}
+    aisles = [{"number": n, "aisle": a, "colour": c, "icon": i, "goods": [g[0] for g in goods_of[d]]}
+              for n, (a, c, i, d) in enumerate(LOBBY_AISLES, 1)]
     lines = ["{", f' "about": {json.dumps(about)},', ' "aisles": [']
     lines += ["  " + json.dumps(a) + ("," if k < len(aisles) - 1 else "") for k, a in enumerate(aisles)]
     lines += [" ],", ' "sprites": [']
