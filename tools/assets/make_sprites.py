@@ -1290,6 +1290,8 @@ def build(r, em):
     r.render("sprites/stations/claw_machine_top", claw_machine_top(), 420, 110,
              "top of the claw machine with its lights, drawn over the claw's rope")
     r.render("sprites/stations/glass_shine", glass_shine(), 40, 330, "shine on the claw machine's glass")
+    r.render("sprites/stations/scale_button", round_button("#FFFFFF", "", 200), 200, 200,
+             "answer button of the vegetable scale; the vegetable picture lies on it")
     r.render("sprites/stations/claw_button", round_button("#43A047", path("M70 36 L70 100 M42 74 L70 102 L98 74",
              stroke="#FFFFFF", sw=18), 140), 140, 140, "drop button of the claw machine")
     r.render("sprites/stations/claw", claw(), 160, 240, "the claw, hangs from its top edge")
