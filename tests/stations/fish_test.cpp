@@ -113,6 +113,12 @@ TEST_F(Pond, ATouchOutsideTheBoundsNeitherMovesNorCatchesAndASwipeIsClamped) {
     EXPECT_EQ(Caught(), (std::vector<std::string>{"ev_catch_fish3", "ev_catch_fish4"}));
 }
 
+TEST_F(Pond, AFishTakenOutOfThePondIsNotCaughtAgain) {
+    app.Find("Pond/Fish3")->SetActive(false);
+    PressAndLift({200, 50});
+    EXPECT_EQ(Caught(), (std::vector<std::string>{"ev_catch_fish2"}));
+}
+
 TEST_F(Pond, AFinishedListStopsFishingForGood) {
     PressAndLift({100, 0});
     app.Send("ev_list_done");

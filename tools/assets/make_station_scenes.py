@@ -179,10 +179,10 @@ def cart_pile(items, sprite_of, place):
     return obj("CartPile", rect(place, (420, 420)), children=children)
 
 
-def cart_save(name, sprite_of):
+def cart_save(name, sprite_of, path):
     """Records a good for the cart when the shop says it is right."""
     return [{"type": "LarkmoorCartItem", "m_type": "single"},
-            {"type": "LarkmoorCartItemSave", "m_cartItem": ".",
+            {"type": "LarkmoorCartItemSave", "m_cartItem": path,
              "m_onAddImageEvs": [recv("ev_result_right_" + name, "shop", m_imageToSave=sprite_of(name),
                                       m_createItemAfterAdd=True)],
              "m_onSaveCartItemEvs": [recv("ev_leave_aisle", "celebrate"), recv("ev_home", "home")]}]
@@ -254,10 +254,15 @@ def toys_scene():
     def local(sx, sy):                                   # sprite pixel to machine-local units
         return (sx * k - mw / 2, mh / 2 - sy * k)
 
-    floor_y = local(0, 400)[1]                           # top of the glass floor
+    # The toys and the claw lie in a box whose y counts from below the glass floor, so that the
+    # claw's empty grab stops with its lower edge on the floor.
+    box_y = local(0, 400)[1] - 120
+    floor_y = 120
     toy_size = 96
     toy_xs = [-135, -50, 35, 120, 205]
-    claw_start = (-215, local(0, 100)[1] - 110)          # under the glass top, over the chute
+    claw_start = (-215, local(0, 100)[1] - 110 - box_y)  # under the glass top, over the chute
+    glass_top, glass_bottom = local(0, 50)[1], local(0, 430)[1]
+    glass_y = (glass_top + glass_bottom) / 2
     display = (470, 250)
     cart_place = (750, -305)
     drop_button = "clawbutton"
@@ -274,14 +279,21 @@ def toys_scene():
             activator(recv("ev_in_cart_" + name, own=True), False),
             activator(recv("ev_gone_" + name, own=True), False),
             activator(recv("ev_in_cart_" + name, own=True), True, MAIN + "/CartPile/" + name),
-            *cart_save(name, sprite),
+            *cart_save(name, sprite, f"{MAIN}/Machine/Glass/Toys/{name}"),
         ]))
 
+    # The claw opens and closes by its picture alone, so a grabbed toy keeps its size.
+    claw_picture = f"{MAIN}/Machine/Glass/Toys/Claw/Picture"
+
+    def on_picture(tw):
+        tw["m_tweenData"]["m_otherTarget"] = claw_picture
+        return tw
+
     claw = obj("Claw", rect(claw_start, (144, 216)), [
-        {"type": "PtdObject"}, image("sprites/stations/claw"),
-        tw_scale("tw_open", [(1.25, OUT_QUAD, 0.25, 0)]),
-        tw_scale("tw_grab", [(0.85, IN_QUAD, 0.25, 0)]),
-        tw_scale("tw_normal", [(1, OUT_QUAD, 0.2, 0)]),
+        {"type": "PtdObject"},
+        on_picture(tw_scale("tw_open", [(1.25, OUT_QUAD, 0.25, 0)])),
+        on_picture(tw_scale("tw_grab", [(0.85, IN_QUAD, 0.25, 0)])),
+        on_picture(tw_scale("tw_normal", [(1, OUT_QUAD, 0.2, 0)])),
         {"type": "PtdPositionMoverReceiver",
          "m_moveLeftEv": recv("ev_claw_left", "clawnav"), "m_moveRightEv": recv("ev_claw_right", "clawnav"),
          "m_moveDone": recv("ev_claw_stop", "clawnav"), "m_usingConstantSpeed": True,
@@ -289,12 +301,16 @@ def toys_scene():
          "m_activateEvs": [switch(recv("ev_drop", drop_button), False), *machine_done]},
     ], children=[
         # The rope reaches up behind the machine's top.
-        obj("Rope", rect((0, 108 + 360), (12, 720)), [image(None, m_color=[0.56, 0.64, 0.68, 1])]),
+        obj("Rope", rect((0, 108 + 350), (12, 700)), [image(None, m_color=[0.56, 0.64, 0.68, 1])]),
+        obj("Picture", rect((0, 0), (144, 216)), [image("sprites/stations/claw")]),
         obj("GrabPlace", rect((0, -60), (10, 10))),
     ])
 
     glass = obj("Machine", rect(machine_pos, (mw, mh)), [image("sprites/stations/claw_machine")], [
-        obj("Toys", rect((0, 0), (mw, mh)), children=[*toys, claw]),
+        # The glass clips the rope above the machine and the toy falling into the chute.
+        obj("Glass", rect((0, glass_y), (340 * k, glass_top - glass_bottom)),
+            [{"type": "Mask", "m_showMaskGraphic": False}], [
+                obj("Toys", rect((0, box_y - glass_y), (mw, mh)), children=[*toys, claw])]),
         obj("Shine", rect(local(68, 265), (40 * k, 330 * k)), [image("sprites/stations/glass_shine")]),
         obj("Top", rect(local(210, 55), (420 * k, 110 * k)), [image("sprites/stations/claw_machine_top")]),
     ])
@@ -320,8 +336,8 @@ def toys_scene():
     machine = obj("ClawMachine", rect(), [
         {"type": "PtdObject"},
         {"type": "ClawMachineController", "m_clawToyEv": recv("ev_drop", drop_button),
-         "m_toys": [f"{MAIN}/Machine/Toys/{n}" for n in TOYS], "m_claw": f"{MAIN}/Machine/Toys/Claw",
-         "m_clawGrabPlace": f"{MAIN}/Machine/Toys/Claw/GrabPlace", "m_displayToyPlace": f"{MAIN}/Display"}])
+         "m_toys": [f"{MAIN}/Machine/Glass/Toys/{n}" for n in TOYS], "m_claw": f"{MAIN}/Machine/Glass/Toys/Claw",
+         "m_clawGrabPlace": f"{MAIN}/Machine/Glass/Toys/Claw/GrabPlace", "m_displayToyPlace": f"{MAIN}/Display"}])
 
     main = [
         glass,
@@ -364,7 +380,7 @@ def vege_scale_scene():
                             send("good", "ev_cart_" + name))),
             activator(recv("ev_result_right_" + name, "shop"), False),
             activator(recv("ev_result_right_" + name, "shop"), True, MAIN + "/CartPile/" + name),
-            *cart_save(name, small),
+            *cart_save(name, small, f"{MAIN}/Bags/{name}"),
         ], children=[obj("Vegetable", rect((0, -20), (150, 150)), [image(small(name))])], active=False))
 
     buttons, button_pictures = [], []
@@ -418,16 +434,16 @@ def vege_scale_scene():
 
 def fish_scene():
     sprite = lambda n: f"sprites/goods/fish/{n}"
-    pond_pos, pond_size = (60, -190), (1040, 437)          # the pond sprite is 1000 x 420
+    pond_pos, pond_size = (80, -190), (1040, 437)          # the pond sprite is 1000 x 420
     cart_place = (760, 215)
     # Where each fish swims to and fro, in pond-local units.
-    lanes = [((-330, 40), (-60, 60)), ((-380, -90), (-120, -110)), ((-20, 30), (280, 10)),
-             ((60, -110), (360, -80)), ((330, 70), (120, 90)), ((-200, -20), (120, -30)),
-             ((380, -20), (200, -120))]
+    lanes = [((-330, 30), (-80, 50)), ((-340, -60), (-100, -80)), ((-20, 40), (260, 20)),
+             ((60, -90), (320, -70)), ((300, 50), (100, 60)), ((-200, -10), (100, -20)),
+             ((340, -20), (180, -90))]
     fish = []
     for k, (name, (a, b)) in enumerate(zip(FISH, lanes), 1):
         swim_time = 2.4 + 0.35 * k
-        fish.append(obj(name, rect(a, (130, 130)), [
+        fish.append(obj(name, rect(a, (110, 110)), [
             {"type": "PtdObject"}, image(sprite(name)),
             tw_move("tw_swim", [(b, IN_OUT_QUAD, swim_time, 0), (a, IN_OUT_QUAD, swim_time, 0)],
                     {"m_loopCount": -1}),
@@ -435,19 +451,24 @@ def fish_scene():
                                    0.7, 0.1)]),
             tw_move("tw_back", [(a, IN_OUT_QUAD, 0.7, 0.2)]),
             wiggle("tw_escape", 1.0),
+            # A stop reports done at once, so the swim stops in a component of its own.
             {"type": "PtdVisual", "m_visualEvs": [
-                dict(recv(f"ev_catch_fish{k}", "fishcontroller"),
-                     m_data=[{"m_tweenId": "tw_swim", "m_shouldStop": True}, {"m_tweenId": "tw_caught"}],
+                dict(recv(f"ev_catch_fish{k}", "fishcontroller"), m_data=[{"m_tweenId": "tw_swim", "m_shouldStop": True}]),
+                dict(recv(f"ev_catcher_broken{k}", "fishcontroller"),
+                     m_data=[{"m_tweenId": "tw_swim", "m_shouldStop": True}])]},
+            {"type": "PtdVisual", "m_visualEvs": [
+                dict(recv(f"ev_catch_fish{k}", "fishcontroller"), m_data=[{"m_tweenId": "tw_caught"}],
                      m_onDoneTweenEv=send("good", "ev_cart_" + name)),
                 dict(recv("ev_result_wrong_" + name, "shop"),
                      m_data=[{"m_tweenId": "tw_back"}], m_onDoneTweenEv=send("fish", "ev_swim_" + name)),
                 dict(recv("ev_swim_" + name, own=True), m_data=[{"m_tweenId": "tw_swim"}]),
                 dict(recv(f"ev_catcher_broken{k}", "fishcontroller"), m_data=[{"m_tweenId": "tw_escape"}],
                      m_onDoneTweenEv=send("fish", f"ev_net_wrong_{k}")),
+                dict(recv(f"ev_net_wrong_{k}", own=True), m_data=[{"m_tweenId": "tw_swim"}]),
             ]},
             activator(recv("ev_result_right_" + name, "shop"), False),
             activator(recv("ev_result_right_" + name, "shop"), True, MAIN + "/CartPile/" + name),
-            *cart_save(name, sprite),
+            *cart_save(name, sprite, f"{MAIN}/Water/{name}"),
         ]))
 
     def net_picture(name, sprite_name, shown):
@@ -471,7 +492,7 @@ def fish_scene():
         {"type": "PtdObject"}, image("sprites/stations/pond", True),
         {"type": "FishController", "m_fishes": [f"{MAIN}/Water/{n}" for n in FISH],
          "m_catcher": MAIN + "/Water/Catcher", "m_catchArea": MAIN + "/Water/Catcher/Hoop",
-         "m_xBorder": [-440, 440], "m_yBorder": [-300, 60],
+         "m_xBorder": [-400, 400], "m_yBorder": [-190, 10],
          "m_fishCorrectDone": recv("ev_result_right_", "shop", 2),
          "m_fishWrongDone": recv("_wrong_", None, 1, m_senderId="", m_compareSenderType=1),
          "m_listDone": recv("ev_list_done", "shop")},
@@ -484,10 +505,25 @@ def fish_scene():
         aisle_description("fish", FISH, sprite, 1, 3, "Fish")
 
 
+def compact(value):
+    return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
+
+
+def layout(value, indent=0, key=0, width=110):
+    """The scene files' layout: a value on one line when it fits in the width, else one member a line."""
+    one_line = compact(value)
+    if len(one_line) + indent + key <= width or not isinstance(value, (dict, list)) or not value:
+        return one_line
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        members = [pad + json.dumps(k) + ": " + layout(v, indent + 1, len(json.dumps(k)) + 2) for k, v in value.items()]
+        return "{\n" + ",\n".join(members) + "\n" + " " * indent + "}"
+    return "[\n" + ",\n".join(pad + layout(v, indent + 1) for v in value) + "\n" + " " * indent + "]"
+
+
 def write(path, data):
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+        f.write(layout(data) + "\n")
 
 
 def main():

@@ -102,6 +102,8 @@ void FishController::CheckCatch() {
     m_caught.clear();
     bool breaks = false;
     for (size_t i = 0; i < m_fishes.size(); ++i) {
+        // A fish taken out of the pond (hidden) is not caught again where it was last.
+        if (!m_fishes[i]->Owner()->ActiveInHierarchy()) continue;
         if (Platform::Vec2::Distance(m_fishes[i]->WorldPosition(), point) > CatchRadius) continue;
         m_isChecking = true;
         m_caught.push_back(static_cast<int>(i));

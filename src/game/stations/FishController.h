@@ -15,7 +15,8 @@ namespace Larkmoor {
 
 // The fishing pond: the catcher follows the finger inside its bounds, and letting go catches every
 // fish near the catch point at once. Until the scene has answered each caught fish no new catch
-// is made. The first catch with the first fish of the list breaks the catcher instead.
+// is made. The first catch with the first fish of the list breaks the catcher instead. Hidden
+// fish are out of the pond.
 class FishController : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
   public:
     // World distance from the catch point within which a fish is caught.
