@@ -355,6 +355,48 @@ SOUNDS = [
 ]
 
 
+# ---------------------------------------------------------------- voice
+
+# Spoken prompts and the names of the goods, in one friendly voice. Goods come from the sprite
+# script's table; only the aisles the game has scenes for are voiced (add an aisle here when its
+# scene is built).
+VOICE_AISLES = ("fruit", "vegetables", "bakery", "dairy")
+VOICE, VOICE_PITCH, VOICE_SPEED = "en+f3", 72, 135
+
+
+def say(words):
+    def make(dest):
+        # Trimmed, so the clip starts with the word and ends with it.
+        voice = fx(speak(words, VOICE, VOICE_PITCH, VOICE_SPEED), "silence", "1", "0.01", "0.5%",
+                   "reverse", "silence", "1", "0.01", "0.5%", "reverse", "pad", "0.02", "0.05")
+        # Speech keeps the synthesiser's 22.05 kHz: half the bytes of the other clips, the same sound.
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        sox(voice, "-D", "-r", "22050", "-c", "1", "-b", "16", "-e", "signed-integer", dest, "norm", PEAK_DB)
+    return make
+
+
+def voice_clips():
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from make_sprites import AISLES  # noqa: E402 (the goods' names live in the sprite table)
+    clips = [
+        ("voice_please_pay", say("Please pay!"), "spoken: please pay (the payment starts)"),
+        ("voice_take_change", say("Take your change!"), "spoken: take your change"),
+        ("voice_thank_you", say("Thank you!"), "spoken: thank you (the game is paid)"),
+        ("voice_well_done", say("Well done!"), "spoken: well done (an aisle's list is complete)"),
+    ]
+    for aisle, _, _, goods in AISLES:
+        if aisle not in VOICE_AISLES:
+            continue
+        for good, _ in goods:
+            words = good.replace("_", " ")
+            clips.append((f"voice_{good}", say(words + "!"), f"spoken: the name of the {words}"))
+            clips.append((f"voice_find_{good}", say(f"Find the {words}!"), f"spoken: find the {words}"))
+    return clips
+
+
+SOUNDS += voice_clips()
+
+
 def write_manifest(out_dir):
     entries = []
     for name, _, purpose in SOUNDS:
@@ -365,7 +407,8 @@ def write_manifest(out_dir):
                                        text=True).stdout.strip())
         entries.append({"name": name, "seconds": round(seconds, 3), "purpose": purpose})
     lines = ["{", ' "about": "Sounds of the game, made by tools/assets/make_sounds.py; load by name from '
-             '\'sounds\'. 16-bit PCM WAV, mono, 44.1 kHz, -3 dBFS peak; bg_ clips are seamless loops.",',
+             '\'sounds\'. 16-bit PCM WAV, mono, 44.1 kHz (voice_ clips 22.05 kHz), -3 dBFS peak; bg_ clips '
+             'are seamless loops.",',
              ' "sounds": [']
     lines += ["  " + json.dumps(e) + ("," if k < len(entries) - 1 else "") for k, e in enumerate(entries)]
     lines += [" ]", "}"]
