@@ -1,5 +1,7 @@
 #include "game/LarkmoorShop.h"
 
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
 #include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
 #include "core/TalEngine.h"
@@ -11,8 +13,18 @@
 #include "platform/Runtime.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
+#include "tween/CTweenChainer.h"
+#include "tween/CTweenMove.h"
 
 namespace Larkmoor {
+
+namespace {
+constexpr float kHintDragSeconds = 1.1f;
+constexpr int kHintDrags = 2;
+// After a right good: its name first, then the next one to find.
+constexpr float kNextFindDelay = 1.2f;
+constexpr float kStartFindDelay = 0.6f;
+} // namespace
 
 PLATFORM_REGISTER_SCRIPT(LarkmoorShop);
 
@@ -23,6 +35,13 @@ void LarkmoorShop::Fields(Platform::FieldVisitor& v) {
     v.Field("m_listView", m_listView);
     v.Field("m_particleController", m_particleController);
     v.Field("m_particlePlace", m_particlePlace);
+    v.Field("m_voicePrefix", m_voicePrefix);
+    v.Field("m_findVoicePrefix", m_findVoicePrefix);
+    v.Field("m_doneVoice", m_doneVoice);
+    v.Field("m_hintHand", m_hintHand);
+    v.Field("m_hintGoal", m_hintGoal);
+    v.Field("m_goodsParent", m_goodsParent);
+    v.Field("m_hintDelay", m_hintDelay);
 }
 
 void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
@@ -34,6 +53,10 @@ void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_done.clear();
     m_completeAt = -1;
     m_listDone = false;
+    m_idle = 0;
+    m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
+    m_hintTweener = std::make_unique<Talvero::CTweenChainer>();
+    if (m_hintHand) m_hintHand->Owner()->SetActive(false);
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
     m_aisleName = aisle ? aisle->m_aisleName : std::string();
     if (!aisle) Platform::Log::Error("no current aisle");
@@ -45,6 +68,11 @@ void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
 
 void LarkmoorShop::UpdateComponent(float dt) {
     if (m_listView) m_listView->UpdateList(dt);
+    if (m_hintTweener) m_hintTweener->Update(dt);
+    if (!m_listDone && m_hintDelay > 0 && (m_idle += dt) >= m_hintDelay) {
+        m_idle = 0;
+        ShowHint();
+    }
     if (m_completeAt >= 0 && Platform::Runtime::Current().Time() >= m_completeAt) {
         m_completeAt = -1;
         EvComplete();
@@ -54,6 +82,54 @@ void LarkmoorShop::UpdateComponent(float dt) {
 void LarkmoorShop::OnStartGame() {
     PtdComponentActive::OnStartGame();
     RestoreFound();
+    Say(m_findVoicePrefix, NextToFind(), kStartFindDelay);
+}
+
+std::string LarkmoorShop::NextToFind() {
+    const std::vector<Item>* left = m_persister ? m_persister->GetItemList(m_aisleName) : nullptr;
+    return left && !left->empty() ? left->front().name : std::string();
+}
+
+void LarkmoorShop::Say(const std::string& prefix, std::string_view name, float delay) {
+    if (!m_sfxManager || prefix.empty()) return;
+    Talvero::SfxData sfx(prefix + std::string(name));
+    sfx.m_delay = delay;
+    m_sfxManager->PlaySound(sfx);
+}
+
+void LarkmoorShop::ShowHint() {
+    const std::string next = NextToFind();
+    if (next.empty()) return;
+    Say(m_findVoicePrefix, next, 0);
+    if (!m_hintHand || !m_hintGoal || !m_goodsParent) return;
+    Platform::SceneObject* good = m_goodsParent->Owner()->FindChild(next);
+    if (!good || !good->ActiveInHierarchy()) return;
+    m_hintDragsLeft = kHintDrags;
+    m_hintHand->Owner()->SetActive(true);
+    PlayHintDrag(good);
+}
+
+void LarkmoorShop::PlayHintDrag(Platform::SceneObject* good) {
+    if (m_hintDragsLeft-- <= 0) {
+        HideHint();
+        return;
+    }
+    m_hintHand->SetAnchoredPosition(good->Rect().AnchoredPosition());
+    std::vector<std::unique_ptr<Talvero::ITween>> tweens;
+    tweens.push_back(std::make_unique<Talvero::CTweenMove>(
+        m_hintHand->Owner(), m_hintGoal->AnchoredPosition(), kHintDragSeconds, Talvero::Easing::InOutQuad));
+    m_hintTweener->Stop();
+    m_hintTweener->PlayOnly(std::move(tweens), [this, good] { PlayHintDrag(good); });
+}
+
+void LarkmoorShop::HideHint() {
+    m_hintDragsLeft = 0;
+    if (m_hintTweener) m_hintTweener->Stop();
+    if (m_hintHand) m_hintHand->Owner()->SetActive(false);
+}
+
+bool LarkmoorShop::IsHintShowing() const {
+    return m_hintHand && m_hintHand->Owner()->ActiveSelf();
 }
 
 void LarkmoorShop::RestoreFound() {
@@ -88,6 +164,15 @@ bool LarkmoorShop::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::Even
         if (isComplete) {
             m_listDone = true;
             m_completeAt = Platform::Runtime::Current().Time() + kCompleteDelay;
+        }
+        if (right) {
+            m_idle = 0;
+            HideHint();
+            Say(m_voicePrefix, itemToCheck, 0);
+            if (isComplete)
+                Say(m_doneVoice, "", kNextFindDelay);
+            else
+                Say(m_findVoicePrefix, NextToFind(), kNextFindDelay);
         }
         return true;
     }

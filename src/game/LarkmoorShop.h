@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "pretend/PtdComponentActive.h"
 
 namespace Talvero {
+class CTweenChainer;
 class GamePersisters;
-}
+class SfxManager;
+} // namespace Talvero
 
 namespace Larkmoor {
 
@@ -20,7 +23,9 @@ class LarkmoorSystem;
 
 // Checks each good dropped into the cart against the aisle's remaining list, ticks the list,
 // answers "right" or "wrong" by event, and announces the complete list half a second after
-// its last piece.
+// its last piece. It also speaks: the good to find next ("Find the banana!"), the name of each
+// right good, a cheer when the list is done; and after m_hintDelay seconds without a right good
+// it says the next good again while a hand drags from that good on the shelf to the cart.
 class LarkmoorShop : public Talvero::PtdComponentActive,
                      public Talvero::IUpdateableComponent,
                      public IShopListController {
@@ -45,6 +50,11 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     void RestoreFound();
     // True once the list is complete: later drops are neither counted nor answered.
     bool IsListDone() const { return m_listDone; }
+    // The first good of the remaining list, empty when there is none.
+    std::string NextToFind();
+    // Says the next good to find and shows the hand from it to the cart.
+    void ShowHint();
+    bool IsHintShowing() const;
 
     const std::vector<Item>& Done() const { return m_done; }
     bool IsCompletePending() const { return m_completeAt >= 0; }
@@ -59,6 +69,17 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     LarkmoorList* m_listView = nullptr;
     Platform::UiRect* m_particleController = nullptr;
     Platform::UiRect* m_particlePlace = nullptr;
+    // Clips: prefix + good's name when it goes into the cart, find prefix + name for the good to
+    // find, the clip of a done list. Empty names say nothing.
+    std::string m_voicePrefix;
+    std::string m_findVoicePrefix;
+    std::string m_doneVoice;
+    // The hint hand, where its drag ends (the cart), and the parent of the shelf goods, whose
+    // objects are named after the goods; all in one parent's space.
+    Platform::UiRect* m_hintHand = nullptr;
+    Platform::UiRect* m_hintGoal = nullptr;
+    Platform::UiRect* m_goodsParent = nullptr;
+    float m_hintDelay = 8;
 
   private:
     LarkmoorSystem* m_system = nullptr;
@@ -69,6 +90,14 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     // Frame-clock time at which the completion event is due; negative when none is.
     double m_completeAt = -1;
     bool m_listDone = false;
+    void Say(const std::string& prefix, std::string_view name, float delay);
+    void HideHint();
+    void PlayHintDrag(Platform::SceneObject* good);
+    Talvero::SfxManager* m_sfxManager = nullptr;
+    std::unique_ptr<Talvero::CTweenChainer> m_hintTweener;
+    // Seconds since the start or the last right good.
+    float m_idle = 0;
+    int m_hintDragsLeft = 0;
 };
 
 } // namespace Larkmoor

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
 #include "game/LarkmoorList.h"
 #include "game/LarkmoorListContainer.h"
 #include "game/LarkmoorListImage.h"
@@ -42,6 +44,12 @@ struct Shop : ::testing::Test {
         return out;
     }
     LarkmoorListContainer& Row() { return *list->Containers().at(0); }
+    // A clip requested from the sound manager, playing or waiting for its delay.
+    bool Asked(const std::string& clip) {
+        auto* audio = run->Engine().GetSystem<Talvero::AudioSystem>();
+        return audio->GetManager<Talvero::SfxManager>()->IsSoundInSources(clip);
+    }
+    Platform::SceneObject& HintHand() { return *run->Find("Canvas/Main/HintHand"); }
 };
 
 } // namespace
@@ -96,6 +104,51 @@ TEST_F(Shop, ComingBackShowsThePiecesTakenOnAnEarlierVisit) {
     Drop(item);
     EXPECT_EQ(Answers(), Strings{"shop/ev_check_right_" + item});
     EXPECT_EQ(Row().IndexImageDone(), 2);
+}
+
+TEST_F(Shop, SaysTheGoodToFindTheNameOfEachRightGoodAndCheersWhenTheListIsDone) {
+    EXPECT_TRUE(Asked("voice_find_" + item));
+    run->Frames(24);
+    Drop("bread");
+    EXPECT_FALSE(Asked("voice_bread"));
+    Drop(item);
+    EXPECT_TRUE(Asked("voice_" + item));
+    EXPECT_TRUE(Asked("voice_find_" + item)) << "a second piece is still to find";
+    run->Frames(24);
+    Drop(item);
+    EXPECT_TRUE(Asked("voice_" + item));
+    EXPECT_TRUE(Asked("voice_done"));
+}
+
+TEST_F(Shop, AfterEightSecondsWithoutARightGoodAHandDragsFromTheGoodToTheCart) {
+    const Platform::Vec2 good = run->Find("Canvas/Main/Goods/" + item)->Rect().AnchoredPosition();
+    const Platform::Vec2 cart = run->Find("Canvas/Main/Goal")->Rect().AnchoredPosition();
+    // Wrong goods are no progress; frames are 0.125 s.
+    run->Frames(40);
+    Drop("bread");
+    run->Frames(22);
+    EXPECT_FALSE(HintHand().ActiveSelf());
+    run->Frames(2);
+    ASSERT_TRUE(HintHand().ActiveSelf());
+    EXPECT_EQ(HintHand().Rect().AnchoredPosition(), good);
+    run->Frames(4);
+    const Platform::Vec2 halfway = HintHand().Rect().AnchoredPosition();
+    EXPECT_GT(halfway.x, good.x);
+    EXPECT_LT(halfway.x, cart.x);
+    EXPECT_LT(halfway.y, good.y);
+
+    // A right good takes the hand away and starts the wait again.
+    Drop(item);
+    EXPECT_FALSE(HintHand().ActiveSelf());
+    run->Frames(60);
+    EXPECT_FALSE(HintHand().ActiveSelf());
+    run->Frames(6);
+    EXPECT_TRUE(HintHand().ActiveSelf());
+
+    // Once the list is done no hint comes.
+    Drop(item);
+    run->Frames(100);
+    EXPECT_FALSE(HintHand().ActiveSelf());
 }
 
 TEST_F(Shop, TheCheckCountsLetterCaseWhileTheTickDoesNot) {

@@ -11,6 +11,8 @@ namespace {
 
 TEST(Audio, PlaysTheSoundsOfTheReceiverUnlessSwitchedOff) {
     Stage s;
+    // The start sounds are asked for when the game starts.
+    EXPECT_TRUE(s.Holds("music"));
     s.Send("ev_ring");
     EXPECT_TRUE(s.Holds("bell"));
     EXPECT_TRUE(s.Holds("pop"));

@@ -12,11 +12,17 @@ PLATFORM_REGISTER_SCRIPT(PtdAudio);
 void PtdAudio::Fields(Platform::FieldVisitor& v) {
     PtdComponentActive::Fields(v);
     v.Field("m_audioEvs", m_audioEvs);
+    v.Field("m_startSfxs", m_startSfxs);
 }
 
 void PtdAudio::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
+}
+
+void PtdAudio::OnStartGame() {
+    PtdComponentActive::OnStartGame();
+    if (m_sfxManager && IsActive()) m_sfxManager->PlaySound(m_startSfxs);
 }
 
 bool PtdAudio::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
