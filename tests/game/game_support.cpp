@@ -6,11 +6,6 @@ namespace GameTest {
 
 PLATFORM_REGISTER_SCRIPT(EventLog);
 
-bool EventLog::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope) {
-    m_seen.push_back(ev.m_senderId + "/" + ev.m_eventId);
-    return false;
-}
-
 std::string FixtureAssets() {
     return std::string(LARKMOOR_FIXTURES) + "/game";
 }

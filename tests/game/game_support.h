@@ -10,20 +10,13 @@
 #include "platform/Runtime.h"
 #include "pretend/BaseSenderEv.h"
 #include "pretend/PtdComponentActive.h"
+#include "support/ear_support.h"
 #include "support/files_support.h"
 
 namespace GameTest {
 
-// Journals every event offered to its object as "<sender>/<event>" and never reacts; Send()
-// broadcasts from its object.
-class EventLog : public Talvero::PtdComponentActive {
-  public:
-    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
-    void Send(const std::string& senderId, const std::string& eventId) {
-        BroadcastEvent(Talvero::BaseSenderEv(senderId, eventId));
-    }
-    std::vector<std::string> m_seen;
-};
+// The hand of the game fixtures: journals every event offered to it.
+using EventLog = TestSupport::EventJournal;
 
 using TestSupport::ReadText;
 using TestSupport::TempFolder;

@@ -38,9 +38,9 @@ struct Shop : ::testing::Test {
     // What the shop said since the last call.
     Strings Answers() {
         Strings out;
-        for (const auto& s : hand->m_seen)
+        for (const auto& s : hand->m_heard)
             if (s.rfind("shop/", 0) == 0) out.push_back(s);
-        hand->m_seen.clear();
+        hand->m_heard.clear();
         return out;
     }
     LarkmoorListContainer& Row() { return *list->Containers().at(0); }

@@ -24,17 +24,7 @@ PLATFORM_REGISTER_SCRIPT(Ear);
 PLATFORM_REGISTER_SCRIPT(HoldGameController);
 
 namespace {
-const char* ScopeName(EventScope s) {
-    switch (s) {
-    case EventScope::Internal:
-        return "Internal";
-    case EventScope::Global:
-        return "Global";
-    case EventScope::Sibling:
-        return "Sibling";
-    }
-    return "?";
-}
+using TestSupport::ScopeName;
 std::string OwnerName(const ICollider* c) {
     return c && c->Owner() ? c->Owner()->ObjectId() : "?";
 }
@@ -93,32 +83,10 @@ void HoldGameController::InitObjectControllers() {
 }
 
 PlayScene::PlayScene(float canvasScale)
-    : rt(Platform::RuntimeOptions{"assets", {1280, 720}}), scale(canvasScale) {
-    Platform::Input::Reset();
-    canvas = Platform::SceneObject::Create("Canvas");
-    if (canvasScale != 1) {
-        auto& scaler = canvas->AddComponent<Platform::CanvasScaler>();
-        scaler.SetReferenceResolution(Vec2(1280, 720) / canvasScale);
-    }
-    canvas->AddComponent<Platform::Canvas>();
-    Platform::SceneObject* starterObj = Platform::SceneObject::Create("Starter", canvas);
-    Platform::SceneObject* controllerObj = Platform::SceneObject::Create("Controller", canvas);
-    main = Platform::SceneObject::Create("Main", canvas);
+    : CodeStage("play", Platform::RuntimeOptions{"assets", {1280, 720}}, true, canvasScale),
+      scale(canvasScale) {
     main->Rect().SetSizeDelta(Vec2(1280, 720) / canvasScale);
-    controller = &controllerObj->AddComponent<HoldGameController>();
-    controller->m_screenId = "play";
-    controller->m_mainScreen = main;
-    controller->m_objectRoot = &main->Rect();
     controller->m_layerGroup = &main->Rect();
-    starterObj->AddComponent<SceneStarter>().m_sceneControllerObjs = {controllerObj};
-}
-
-PtdObject& PlayScene::Obj(const std::string& name, Vec2 pos, Vec2 size, Platform::SceneObject* parent) {
-    Platform::SceneObject* o = Platform::SceneObject::Create(name, parent ? parent : main);
-    o->Rect().SetSizeDelta(size);
-    o->Rect().SetAnchoredPosition(pos);
-    o->AddComponent<Platform::Image>();
-    return o->AddComponent<PtdObject>();
 }
 
 Platform::SceneObject* PlayScene::Area(const std::string& name, Vec2 pos, Vec2 size,

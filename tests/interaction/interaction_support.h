@@ -12,6 +12,8 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "support/ear_support.h"
+#include "support/stage_support.h"
 
 namespace InteractionTest {
 
@@ -87,32 +89,21 @@ class HoldGameController : public Talvero::PtdGameController {
 // A pretend scene built in code on a 1280 x 720 screen: a canvas (scaled by canvasScale), a
 // scene starter, the game controller and the main root at the canvas centre. Positions given to
 // Obj are anchored positions under their parent (the main root unless told), in UI units.
-struct PlayScene {
-    Platform::LogCapture log;
-    Platform::Runtime rt;
-    Platform::SceneObject* canvas = nullptr;
-    Platform::SceneObject* main = nullptr;
-    HoldGameController* controller = nullptr;
+struct PlayScene : TestSupport::CodeStage<HoldGameController> {
     float scale = 1;
 
     explicit PlayScene(float canvasScale = 1);
 
     // A pretend object with a raycast image of the given size.
     Talvero::PtdObject& Obj(const std::string& name, Platform::Vec2 pos, Platform::Vec2 size,
-                            Platform::SceneObject* parent = nullptr);
+                            Platform::SceneObject* parent = nullptr) {
+        return ImageObj(name, pos, size, parent);
+    }
     // A plain scene object with a rectangle (no image): an area.
     Platform::SceneObject* Area(const std::string& name, Platform::Vec2 pos, Platform::Vec2 size,
                                 Platform::SceneObject* parent);
     template <class T> T& Add(Talvero::PtdObject& obj) { return obj.Owner()->AddComponent<T>(); }
     Ear& EarOn(Talvero::PtdObject& obj) { return Add<Ear>(obj); }
-
-    // The first frame: the game controller starts.
-    void Start() { Frame(); }
-    void Frame(float dt = 1.0f / 60.0f) { rt.Step(dt); }
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            Frame(dt);
-    }
 
     // Where a rectangle's centre is on the screen.
     static Platform::Vec2 ScreenOf(const Platform::SceneObject& o);

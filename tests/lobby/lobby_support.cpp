@@ -16,12 +16,6 @@ using namespace Talvero;
 
 PLATFORM_REGISTER_SCRIPT(LobbyEar);
 
-bool LobbyEar::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    m_heard.push_back(ev.m_senderId + "/" + ev.m_eventId);
-    return false;
-}
-
 namespace {
 std::string FreshFolder() {
     std::random_device rd;

@@ -7,15 +7,12 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "pretend/PtdComponentActive.h"
+#include "support/ear_support.h"
 
 namespace LobbyTest {
 
 // Journals every event its object is offered as "sender/event".
-class LobbyEar : public Talvero::PtdComponentActive {
-  public:
-    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
-    std::vector<std::string> m_heard;
-};
+using LobbyEar = TestSupport::EventJournal;
 
 // The lobby fixture: a boot scene whose engine keeps the persisters and the game system, and the
 // lobby scene "lobby" with three listed aisles (aisle1..aisle3), their blockers and entrances

@@ -6,22 +6,8 @@ namespace MotionTest {
 
 using namespace Talvero;
 
-bool Recorder::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    m_heard.push_back(ev.m_senderId + "/" + ev.m_eventId);
-    return false;
-}
-
-CodeScene::CodeScene() {
-    canvas = Platform::SceneObject::Create("Canvas");
-    Platform::SceneObject* starterObj = Platform::SceneObject::Create("Starter", canvas);
-    Platform::SceneObject* controllerObj = Platform::SceneObject::Create("Controller", canvas);
-    main = Platform::SceneObject::Create("Main", canvas);
-    controller = &controllerObj->AddComponent<PtdGameController>();
-    controller->m_screenId = "motion";
-    controller->m_mainScreen = main;
-    controller->m_objectRoot = &main->Rect();
-    starterObj->AddComponent<SceneStarter>().m_sceneControllerObjs = {controllerObj};
+CodeScene::CodeScene() : CodeStage("motion") {
+    dt = kDt;
     ear = &Obj<Recorder>("Ear");
 }
 

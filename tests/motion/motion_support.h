@@ -11,25 +11,17 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "support/ear_support.h"
+#include "support/stage_support.h"
 
 namespace MotionTest {
 
 // Journals every event its object is offered as "sender/event".
-class Recorder : public Talvero::PtdComponentActive {
-  public:
-    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
-    void Send(const Talvero::BaseSenderEv& ev) { BroadcastEvent(ev); }
-    std::vector<std::string> m_heard;
-};
+using Recorder = TestSupport::EventJournal;
 
 // A pretend scene built in code: a canvas with a scene starter, the game controller, the main
 // screen with a recording pretend object "Ear" under it. Start() runs the first frame.
-struct CodeScene {
-    Platform::LogCapture log;
-    Platform::Runtime rt;
-    Platform::SceneObject* canvas;
-    Platform::SceneObject* main;
-    Talvero::PtdGameController* controller;
+struct CodeScene : TestSupport::CodeStage<Talvero::PtdGameController> {
     Recorder* ear;
 
     CodeScene();
@@ -38,12 +30,6 @@ struct CodeScene {
         Platform::SceneObject* o = Platform::SceneObject::Create(name, parent ? parent : main);
         o->AddComponent<Talvero::PtdObject>();
         return o->AddComponent<T>();
-    }
-    void Start() { rt.Step(kDt); }
-    void Frame(float dt = kDt) { rt.Step(dt); }
-    void Frames(int n, float dt = kDt) {
-        for (int i = 0; i < n; ++i)
-            rt.Step(dt);
     }
     // Sends an event from nowhere in particular: every object hears it in Global scope.
     void Send(const std::string& senderId, const std::string& eventId) {

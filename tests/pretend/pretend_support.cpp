@@ -18,18 +18,6 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
-const char* ScopeName(EventScope scope) {
-    switch (scope) {
-    case EventScope::Internal:
-        return "Internal";
-    case EventScope::Global:
-        return "Global";
-    case EventScope::Sibling:
-        return "Sibling";
-    }
-    return "?";
-}
-
 void Probe::Fields(Platform::FieldVisitor& v) {
     PtdComponentActive::Fields(v);
     v.Field("m_label", m_label);
@@ -127,18 +115,8 @@ void ProbeGameController::InitObjectControllers() {
     }
 }
 
-CodeScene::CodeScene(int controllers) {
-    canvas = Platform::SceneObject::Create("Canvas");
-    Platform::SceneObject* starterObj = Platform::SceneObject::Create("Starter", canvas);
-    Platform::SceneObject* controllerObj = Platform::SceneObject::Create("Controller", canvas);
-    main = Platform::SceneObject::Create("Main", canvas);
-    controller = &controllerObj->AddComponent<ProbeGameController>();
-    controller->m_screenId = "code";
-    controller->m_mainScreen = main;
-    controller->m_objectRoot = &main->Rect();
+CodeScene::CodeScene(int controllers) : CodeStage("code") {
     controller->m_controllerCount = controllers;
-    auto& starter = starterObj->AddComponent<SceneStarter>();
-    starter.m_sceneControllerObjs = {controllerObj};
 }
 
 PtdObject& CodeScene::Obj(const std::string& name, Platform::SceneObject* parent, bool saveable) {

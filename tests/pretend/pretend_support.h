@@ -15,7 +15,9 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "support/ear_support.h"
 #include "support/files_support.h"
+#include "support/stage_support.h"
 #include "tween/ITween.h"
 
 namespace PretendTest {
@@ -23,7 +25,7 @@ namespace PretendTest {
 // Every recorded call lands here.
 std::vector<std::string>& Calls();
 
-const char* ScopeName(Talvero::EventScope scope);
+using TestSupport::ScopeName;
 
 // A behaviour that journals its lifecycle as "<label>.<step>" (Setup when it is gathered,
 // InitObject at InitComponent, OnLoad at OnLoaded) and its reactions as "<label> got <ev>#<i>",
@@ -129,21 +131,13 @@ class ProbeGameController : public Talvero::PtdGameController {
 
 // A pretend scene built in code: a canvas with a scene starter, the game controller and the
 // main screen below which the pretend objects go. Start() runs the scene's first frame.
-struct CodeScene {
-    Platform::LogCapture log;
-    Platform::Runtime rt;
-    Platform::SceneObject* canvas;
-    Platform::SceneObject* main;
-    ProbeGameController* controller;
-
+struct CodeScene : TestSupport::CodeStage<ProbeGameController> {
     explicit CodeScene(int controllers = 0);
     // A pretend object with a probe labelled like the object (unless probeLabel says otherwise).
     Talvero::PtdObject& Obj(const std::string& name, Platform::SceneObject* parent = nullptr,
                             bool saveable = false);
     Probe& ProbeOf(const std::string& path);
     Platform::SceneObject* Find(const std::string& pathFromMain);
-    void Start() { rt.Step(1.0f / 60.0f); }
-    void Frame(float dt = 1.0f / 60.0f) { rt.Step(dt); }
 };
 
 // A receiver for tests: scope, event pattern and comparison, sender pattern and comparison.

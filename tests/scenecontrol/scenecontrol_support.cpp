@@ -60,29 +60,11 @@ Platform::RuntimeOptions Options(Vec2 screen, std::string assets) {
 }
 } // namespace
 
-Scene::Scene(Vec2 screen, std::string assets) : rt(Options(screen, std::move(assets))) {
+Scene::Scene(Vec2 screen, std::string assets)
+    : CodeStage("scenecontrol", Options(screen, std::move(assets)), true) {
     Journal().clear();
-    Platform::Input::Reset();
-    canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<Platform::Canvas>();
-    SceneObject* starterObj = SceneObject::Create("Starter", canvas);
-    SceneObject* controllerObj = SceneObject::Create("Controller", canvas);
-    main = SceneObject::Create("Main", canvas);
     layers = SceneObject::Create("Layers", canvas);
-    controller = &controllerObj->AddComponent<RigController>();
-    controller->m_screenId = "scenecontrol";
-    controller->m_mainScreen = main;
-    controller->m_objectRoot = &main->Rect();
     controller->m_layerGroup = &layers->Rect();
-    starterObj->AddComponent<SceneStarter>().m_sceneControllerObjs = {controllerObj};
-}
-
-PtdObject& Scene::Obj(const std::string& name, Vec2 pos, Vec2 size, SceneObject* parent) {
-    SceneObject* o = SceneObject::Create(name, parent ? parent : main);
-    o->Rect().SetSizeDelta(size);
-    o->Rect().SetAnchoredPosition(pos);
-    o->AddComponent<Platform::Image>();
-    return o->AddComponent<PtdObject>();
 }
 
 Platform::UiRect& Scene::Area(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size) {

@@ -13,6 +13,7 @@
 #include "pretend/PtdComponentBase.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "support/stage_support.h"
 
 namespace SceneControlTest {
 
@@ -62,30 +63,20 @@ class FakeRespawnable : public Talvero::PtdComponentBase, public Talvero::IRespa
 // A pretend scene built in code on a 1280 x 720 screen (unless told otherwise): a canvas without
 // scaler (one UI unit per pixel, so the screen's half height is 360), a scene starter, the rig's
 // game controller, the main screen at the screen's centre and a layer group beside it.
-struct Scene {
-    Platform::LogCapture log;
-    Platform::Runtime rt;
-    Platform::SceneObject* canvas = nullptr;
-    Platform::SceneObject* main = nullptr;
+struct Scene : TestSupport::CodeStage<RigController> {
     Platform::SceneObject* layers = nullptr;
-    RigController* controller = nullptr;
 
     explicit Scene(Platform::Vec2 screen = {1280, 720}, std::string assets = "assets");
 
     // A pretend object with an image (so the pointer finds it), placed by anchored position.
     Talvero::PtdObject& Obj(const std::string& name, Platform::Vec2 pos, Platform::Vec2 size = {100, 100},
-                            Platform::SceneObject* parent = nullptr);
+                            Platform::SceneObject* parent = nullptr) {
+        return ImageObj(name, pos, size, parent);
+    }
     // A plain child rectangle of obj (an area, a tip), placed by anchored position.
     Platform::UiRect& Area(const std::string& name, Platform::SceneObject* parent, Platform::Vec2 pos,
                            Platform::Vec2 size);
 
-    // The scene's first frame: the controllers start.
-    void Start() { rt.Step(1.0f / 60.0f); }
-    void Frame(float dt = 1.0f / 60.0f) { rt.Step(dt); }
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            rt.Step(dt);
-    }
     void Tap(Platform::Vec2 screen);
 
     template <class T> T& Get() const { return *controller->GetController<T>(); }

@@ -8,7 +8,7 @@
 #include "platform/UiRect.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlScreen.h"
-#include "window/window_support.h"
+#include "platform/window/window_support.h"
 
 using namespace Platform;
 using namespace WindowTest;

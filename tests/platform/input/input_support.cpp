@@ -1,4 +1,4 @@
-#include "input/input_support.h"
+#include "platform/input/input_support.h"
 
 #include "platform/Input.h"
 

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "input/input_support.h"
 #include "platform/EventTrigger.h"
 #include "platform/Input.h"
+#include "platform/input/input_support.h"
 
 using namespace Platform;
 using namespace InputTest;

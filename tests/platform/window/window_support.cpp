@@ -1,4 +1,4 @@
-#include "window/window_support.h"
+#include "platform/window/window_support.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

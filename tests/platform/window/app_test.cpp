@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "window/window_support.h"
+#include "platform/window/window_support.h"
 
 using namespace WindowTest;
 using ::testing::HasSubstr;

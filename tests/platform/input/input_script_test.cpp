@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <source_location>
 
-#include "input/input_support.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
 #include "platform/TraceWriter.h"
+#include "platform/input/input_support.h"
 
 using namespace Platform;
 using namespace InputTest;
@@ -222,7 +222,7 @@ TEST(TraceWriter, WritesEventsScenesLogsAndPointerDeliveriesAsJsonLines) {
                                         {"type", "log"},
                                         {"level", "warning"},
                                         {"text", "a \"quoted\" warning"},
-                                        {"file", "tests/input/input_script_test.cpp"},
+                                        {"file", "tests/platform/input/input_script_test.cpp"},
                                         {"line", warnedAt}}));
     EXPECT_EQ(lines[2], nlohmann::json::parse(R"({"frame":1,"type":"event","id":"list.done"})"));
     EXPECT_EQ(lines[3],
