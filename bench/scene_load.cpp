@@ -83,19 +83,39 @@ void BM_InstantiateTemplate100(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate100)->Unit(benchmark::kMicrosecond);
 
-void BM_IdleFrame2000(benchmark::State& state) {
-    std::string assets = MakeAssets(2000);
+// A script with an update of its own, on every tenth good.
+class Ticker : public Platform::Script {
+  public:
+    void Update(float dt) override { m_time += dt; }
+    float m_time = 0;
+};
+
+// An idle frame of a scene of n objects (1 in 10 with an updating script): time per object and
+// per updating script, and allocations.
+void BM_IdleFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string assets = MakeAssets(n);
     Platform::Runtime rt{Platform::RuntimeOptions{assets}};
     rt.LoadBuildList();
     rt.LoadSceneNow("big");
+    int tickers = 0;
+    std::vector<Platform::Image*> goods = rt.SceneRoot().GetComponentsInChildren<Platform::Image>(true);
+    for (size_t i = 0; i < goods.size(); i += 10) {
+        goods[i]->Owner()->AddComponent<Ticker>();
+        ++tickers;
+    }
     rt.Run(3);
     long long before = AllocationCount();
     for (auto _ : state)
         rt.Step(1 / 60.f);
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["per_object"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_updating_script"] = benchmark::Counter(
+        tickers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_IdleFrame2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -245,6 +245,7 @@ void Runtime::StartPass(SceneObject& obj) {
         Script* s = obj.m_scripts[i].get();
         if (s->m_awake && s->m_enabled && !s->m_started && !s->m_destroyed) {
             s->m_started = true;
+            SceneObject::NoteHierarchyChanged();
             s->Start();
             if (!obj.m_active) return;
         }
@@ -256,19 +257,49 @@ void Runtime::StartPass(SceneObject& obj) {
     }
 }
 
-void Runtime::UpdatePass(SceneObject& obj, float dt) {
-    if (!obj.m_active || obj.m_destroyed) return;
-    for (size_t i = 0; i < obj.m_scripts.size(); ++i) {
-        Script* s = obj.m_scripts[i].get();
-        if (s->m_enabled && s->m_started && !s->m_destroyed) {
-            s->Update(dt);
-            if (!obj.m_active) return;
-        }
+void Runtime::CollectUpdating(SceneObject& obj, bool active, unsigned& order) {
+    active = active && obj.m_active && !obj.m_destroyed;
+    for (auto& script : obj.m_scripts) {
+        Script* s = script.get();
+        s->m_updateOrder = ++order;
+        if (active && s->m_updates && s->m_started && !s->m_destroyed) m_updateList.push_back(s);
     }
-    for (size_t i = 0; i < obj.m_children.size();) {
-        SceneObject* c = obj.m_children[i].get();
-        UpdatePass(*c, dt);
-        i = obj.NextChildIndex(i, c);
+    for (auto& c : obj.m_children)
+        CollectUpdating(*c, active, order);
+}
+
+void Runtime::RebuildUpdateList() {
+    m_updateList.clear();
+    unsigned order = 0;
+    CollectUpdating(*m_keptRoot, true, order);
+    CollectUpdating(*m_sceneRoot, true, order);
+    m_updateListVersion = SceneObject::HierarchyVersion();
+    m_updateListStale = false;
+}
+
+// Updates the listed scripts in hierarchy order. When an update changes the hierarchy, the list is
+// rebuilt and the frame carries on after the script that changed it, skipping any script already
+// updated this frame, as a walk over the live tree would.
+void Runtime::UpdateScripts(float dt) {
+    if (m_updateListStale || m_updateListVersion != SceneObject::HierarchyVersion()) RebuildUpdateList();
+    for (size_t i = 0; i < m_updateList.size(); ++i) {
+        Script* s = m_updateList[i];
+        if (!s->m_enabled || s->m_destroyed || !s->m_updates || s->m_updatedFrame == m_frame) continue;
+        s->m_updatedFrame = m_frame;
+        s->Update(dt);
+        if (!s->m_updates) m_updateListStale = true;
+        if (m_updateListVersion == SceneObject::HierarchyVersion()) continue;
+        unsigned order = s->m_updateOrder;
+        RebuildUpdateList();
+        // Still in the tree: its new place; gone from it: from the start (updated ones are skipped).
+        const SceneObject* top = s->m_owner;
+        while (top && top->m_parent)
+            top = top->m_parent;
+        bool inTree = top && (top == m_sceneRoot.get() || top == m_keptRoot.get());
+        order = inTree ? s->m_updateOrder : 0;
+        auto next = std::upper_bound(m_updateList.begin(), m_updateList.end(), order,
+                                     [](unsigned o, const Script* x) { return o < x->m_updateOrder; });
+        i = static_cast<size_t>(next - m_updateList.begin()) - 1;
     }
 }
 
@@ -283,8 +314,7 @@ void Runtime::Step(float dt) {
         StartPass(*m_keptRoot);
         StartPass(*m_sceneRoot);
     }
-    UpdatePass(*m_keptRoot, dt);
-    UpdatePass(*m_sceneRoot, dt);
+    UpdateScripts(dt);
     ResumeRoutines(false, dt);
     if (m_render) m_render();
     ResumeRoutines(true, dt);

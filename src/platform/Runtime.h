@@ -110,7 +110,9 @@ class Runtime {
         bool stopped = false;
     };
     void StartPass(SceneObject& obj);
-    void UpdatePass(SceneObject& obj, float dt);
+    void UpdateScripts(float dt);
+    void RebuildUpdateList();
+    void CollectUpdating(SceneObject& obj, bool active, unsigned& order);
     // Runs the routine until it waits; false when it has finished.
     bool Advance(RunningRoutine& r);
     void ResumeRoutines(bool endOfFrame, float dt);
@@ -140,6 +142,11 @@ class Runtime {
     };
     std::vector<Listener> m_sceneLoaded;
     int m_nextListener = 1;
+
+    // The scripts that update, in hierarchy order; rebuilt when the hierarchy changed.
+    std::vector<Script*> m_updateList;
+    unsigned long long m_updateListVersion = ~0ull;
+    bool m_updateListStale = true;
 
     std::vector<RunningRoutine> m_routines;
     RoutineId m_nextRoutine = 1;

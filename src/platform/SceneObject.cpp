@@ -46,6 +46,7 @@ void SceneObject::SetActive(bool active) {
     if (m_active == active) return;
     bool was = ActiveInHierarchy();
     m_active = active;
+    NoteHierarchyChanged();
     bool now = ActiveInHierarchy();
     if (!m_live || was == now) return;
     if (now)
@@ -137,6 +138,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(c[cur]);
     c.erase(c.begin() + cur);
     c.insert(c.begin() + index, std::move(self));
+    NoteHierarchyChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -182,6 +184,7 @@ Script& SceneObject::AddScript(std::unique_ptr<Script> script) {
     Script* raw = script.get();
     raw->m_owner = this;
     m_scripts.push_back(std::move(script));
+    NoteHierarchyChanged();
     raw->OnAttach();
     if (m_live && ActiveInHierarchy()) {
         raw->m_awake = true;
@@ -200,6 +203,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
             auto self = std::move(c[i]);
             c.erase(c.begin() + static_cast<long>(i));
             m_parent = nullptr;
+            NoteHierarchyChanged();
             return self;
         }
     }
@@ -208,6 +212,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::Attach(std::unique_ptr<SceneObject> child, int index) {
     child->m_parent = this;
+    NoteHierarchyChanged();
     if (index < 0 || index >= static_cast<int>(m_children.size()))
         m_children.push_back(std::move(child));
     else

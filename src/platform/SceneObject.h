@@ -110,10 +110,17 @@ class SceneObject {
     // Internal: a hidden object that owns the top objects of a scene.
     bool IsSceneRoot() const { return m_isSceneRoot; }
     static std::unique_ptr<SceneObject> MakeSceneRoot(std::string name);
+
+    // Counts changes of which scripts sit where in an active hierarchy (children added, removed
+    // or reordered, scripts added or removed, objects switched on or off), so the runtime knows
+    // when its list of updating scripts is stale.
+    static unsigned long long HierarchyVersion() { return s_hierarchyVersion; }
+    static void NoteHierarchyChanged() { ++s_hierarchyVersion; }
     // True once the object takes part in the running game (its scripts get Awake).
     bool IsLive() const { return m_live; }
 
   private:
+    static inline unsigned long long s_hierarchyVersion = 0;
     friend class Runtime;
     friend class Script;
     friend class ObjectLoader;

@@ -6,6 +6,7 @@
 namespace Platform {
 
 Script::~Script() {
+    SceneObject::NoteHierarchyChanged();
     if (auto* rt = Runtime::CurrentOrNull()) rt->StopRoutinesOf(this);
 }
 

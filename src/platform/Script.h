@@ -35,7 +35,9 @@ class Script {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float) {}
+    // Scripts that do not override Update leave the runtime's list of updating scripts after
+    // their first frame.
+    virtual void Update(float) { m_updates = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Called once when the script is attached to its object, before fields are read.
@@ -60,6 +62,11 @@ class Script {
     bool m_destroyed = false;
     // OnEnable was called and OnDisable not yet.
     bool m_enableNotified = false;
+    bool m_updates = true;
+    // Place in hierarchy order at the last rebuild of the runtime's update list, and the frame of
+    // the last Update, so a list rebuilt mid-frame carries on after the script that changed it.
+    unsigned m_updateOrder = 0;
+    long long m_updatedFrame = -1;
     void NotifyEnable();
     void NotifyDisable();
 };

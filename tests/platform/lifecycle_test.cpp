@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
 #include "platform_support.h"
@@ -189,4 +192,63 @@ TEST_F(Lifecycle, ChildLeavingItsParentWhileWakingSkipsNoSiblingAndEnablesOnce) 
     parent->SetActive(true);
     EXPECT_EQ(Calls(), (Strings{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable"}));
     EXPECT_EQ(first->Parent(), nullptr);
+}
+
+namespace {
+// Runs its action on its first update, after noting the update.
+class ChangesOnUpdate : public Recorder {
+  public:
+    void Update(float dt) override {
+        Recorder::Update(dt);
+        if (m_action) std::exchange(m_action, nullptr)();
+    }
+    std::function<void()> m_action;
+};
+} // namespace
+
+// The frame goes on over the hierarchy as an update left it: nothing updated twice, a branch
+// switched off is left out, a branch switched on later in the order is updated, a moved object
+// keeps its turn at its new place.
+TEST_F(Lifecycle, UpdatesFollowTheHierarchyAsScriptsChangeIt) {
+    auto* early = SceneObject::Create("Early");
+    Add(early, "early", true);
+    auto* changer = SceneObject::Create("Changer");
+    auto& c = changer->AddComponent<ChangesOnUpdate>();
+    c.m_label = "changer";
+    auto* off = SceneObject::Create("Off");
+    Add(off, "off", true);
+    auto* on = SceneObject::Create("On");
+    Add(on, "on", true);
+    auto* late = SceneObject::Create("Late");
+    Add(late, "late", true);
+    rt.Step(0.1f);
+    on->SetActive(false);
+    rt.Step(0.1f);
+    Calls().clear();
+
+    c.m_action = [&] {
+        early->SetAsLastSibling();
+        off->SetActive(false);
+        on->SetActive(true);
+    };
+    rt.Step(0.1f);
+    EXPECT_EQ(Calls(), (Strings{"early.Update", "changer.Update", "off.OnDisable", "on.OnEnable", "on.Update",
+                                "late.Update"}));
+    Calls().clear();
+    rt.Step(0.1f);
+    EXPECT_EQ(Calls(), (Strings{"changer.Update", "on.Update", "late.Update", "early.Update"}));
+}
+
+// Scripts without an update of their own leave the list, and a script added later still starts
+// and updates.
+TEST_F(Lifecycle, ScriptsAddedLaterStartAndUpdate) {
+    auto* a = SceneObject::Create("A");
+    a->AddComponent<Script>();
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    Add(a, "late", true);
+    Calls().clear();
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    EXPECT_EQ(Calls(), (Strings{"late.Start", "late.Update", "late.Update"}));
 }
