@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/Graphics.h"
+#include "platform/Pixels.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -201,7 +202,7 @@ TEST(Drawer, ResamplingKeepsSolidColoursAndEdgesOfTransparentPictures) {
     std::vector<std::uint8_t> src = {255, 255, 255, 255, 0, 0, 0, 0};
     std::vector<std::uint32_t> out;
     std::vector<float> scratch;
-    Sdl::ResamplePixels(src.data(), 2, 1, 1, 1, out, scratch);
+    Platform::ResamplePixels(src.data(), 2, 1, 1, 1, out, scratch);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0] & 0xffffff, 0xffffffu);
     EXPECT_NEAR(static_cast<int>(out[0] >> 24), 128, 1);
@@ -213,7 +214,7 @@ TEST(Drawer, ResamplingKeepsSolidColoursAndEdgesOfTransparentPictures) {
         solid[i + 2] = 30;
         solid[i + 3] = 255;
     }
-    Sdl::ResamplePixels(solid.data(), 4, 4, 37, 23, out, scratch);
+    Platform::ResamplePixels(solid.data(), 4, 4, 37, 23, out, scratch);
     for (auto v : out)
         ASSERT_EQ(v, 0xff0ac81eu);
 }

@@ -1,0 +1,277 @@
+#include "platform/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Pixels.h"
+#include "platform/Resources.h"
+#include "platform/UiRect.h"
+
+namespace Platform::Sdl {
+
+namespace {
+// Entries not used for this many frames are let go.
+constexpr unsigned KeepFrames = 120;
+} // namespace
+
+void TextureDeleter::operator()(SDL_Texture* texture) const {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string fontsDir)
+    : m_renderer(renderer), m_fontsDir(std::move(fontsDir)) {
+    m_ttf = TTF_Init() == 0;
+    if (!m_ttf) Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
+}
+
+TextureCache::~TextureCache() {
+    DropAll();
+    for (auto*& f : m_fonts)
+        if (f) {
+            TTF_CloseFont(f);
+            f = nullptr;
+        }
+    if (m_ttf) TTF_Quit();
+}
+
+void TextureCache::DropAll() {
+    m_pictures.clear();
+    m_texts.clear();
+    m_turned.clear();
+}
+
+void TextureCache::SetRenderer(SDL_Renderer* renderer) {
+    DropAll();
+    m_renderer = renderer;
+}
+
+TexturePtr TextureCache::MakeTexture(int width, int height, const std::uint32_t* argb) {
+    TexturePtr t(
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!t) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return t;
+    }
+    SDL_UpdateTexture(t.get(), nullptr, argb, width * 4);
+    return t;
+}
+
+TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
+    auto it = m_sources.find(&sprite);
+    const void* pixels = sprite.GetTexture().get();
+    int version = sprite.GetTexture() ? sprite.GetTexture()->version : 0;
+    if (it != m_sources.end()) {
+        Source& s = it->second;
+        if (s.pixels == pixels && s.version == version && s.file == sprite.File()) {
+            s.lastUsed = m_frame;
+            return &s;
+        }
+    }
+    Source& s = m_sources[&sprite];
+    s.file = sprite.File();
+    s.pixels = pixels;
+    s.version = version;
+    s.generation = m_nextGeneration++;
+    s.lastUsed = m_frame;
+    s.rgba.clear();
+    s.width = s.height = 0;
+    if (const auto& tex = sprite.GetTexture()) {
+        if (tex->width > 0 && tex->height > 0 &&
+            tex->rgba.size() >= static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4) {
+            s.width = tex->width;
+            s.height = tex->height;
+            s.rgba.assign(tex->rgba.begin(), tex->rgba.begin() + static_cast<long>(s.width) * s.height * 4);
+        }
+    } else if (!sprite.File().empty()) {
+        SDL_Surface* loaded = IMG_Load(sprite.File().c_str());
+        SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (conv) {
+            s.width = conv->w;
+            s.height = conv->h;
+            s.rgba.resize(static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4);
+            SDL_LockSurface(conv);
+            for (int y = 0; y < s.height; ++y)
+                std::copy_n(
+                    static_cast<const std::uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
+                    static_cast<size_t>(s.width) * 4, s.rgba.data() + static_cast<size_t>(y) * s.width * 4);
+            SDL_UnlockSurface(conv);
+        } else {
+            Log::Warning("cannot read the picture of sprite " + sprite.Path() + ": " + IMG_GetError());
+        }
+        if (conv) SDL_FreeSurface(conv);
+        if (loaded) SDL_FreeSurface(loaded);
+    }
+    s.opaque = !s.rgba.empty() && AllOpaqueRgba(s.rgba.data(), s.rgba.size() / 4);
+    return &s;
+}
+
+TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& source, int width, int height) {
+    PictureKey key{&sprite, source.generation, width, height};
+    auto it = m_pictures.find(key);
+    if (it != m_pictures.end()) {
+        it->second.lastUsed = m_frame;
+        return &it->second;
+    }
+    ResamplePixels(source.rgba.data(), source.width, source.height, width, height, m_pixels, m_scratch);
+    TexturePtr t = MakeTexture(width, height, m_pixels.data());
+    if (!t) return nullptr;
+    if (width != source.width || height != source.height || width > MaxTextureSide || height > MaxTextureSide)
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    bool opaque = source.opaque && AllOpaque(m_pixels.data(), m_pixels.size());
+    ++m_builds.pictures;
+    return &(m_pictures[key] = Picture{std::move(t), opaque, m_frame});
+}
+
+TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& sprite, Source& source,
+                                              const Affine& world, const Platform::Rect& r, Vec2 screenSize) {
+    auto it = m_turned.find(&image);
+    if (it != m_turned.end()) {
+        Turned& t = it->second;
+        if (t.sprite == &sprite && t.generation == source.generation && t.a == world.a && t.b == world.b &&
+            t.c == world.c && t.d == world.d && t.rect == r) {
+            t.lastUsed = m_frame;
+            return t.texture ? &t : nullptr;
+        }
+    }
+    Affine linear{world.a, world.b, world.c, world.d, 0, 0};
+    float det = linear.a * linear.d - linear.b * linear.c;
+    if (std::abs(det) < 1e-9f || r.width <= 0 || r.height <= 0) return nullptr;
+    Vec2 q[4] = {linear.Apply({r.x, r.y}), linear.Apply({r.x, r.y + r.height}),
+                 linear.Apply({r.x + r.width, r.y + r.height}), linear.Apply({r.x + r.width, r.y})};
+    float minx = q[0].x, maxx = minx, miny = q[0].y, maxy = miny;
+    for (auto& p : q) {
+        minx = std::min(minx, p.x);
+        maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y);
+        maxy = std::max(maxy, p.y);
+    }
+    int left = static_cast<int>(std::floor(minx)), right = static_cast<int>(std::ceil(maxx));
+    int bottom = static_cast<int>(std::floor(miny)), top = static_cast<int>(std::ceil(maxy));
+    int tw = right - left, th = top - bottom;
+    long long area = static_cast<long long>(screenSize.x) * static_cast<long long>(screenSize.y);
+    if (tw <= 0 || th <= 0 || tw > MaxTextureSide || th > MaxTextureSide ||
+        static_cast<long long>(tw) * th > 4 * std::max(area, 1LL))
+        return nullptr;
+
+    // The picture at the size it covers, then turned: texture pixel (i, j) is the point
+    // (left + i + 0.5, top - j - 0.5) from the pivot; back to local units, then to picture pixels.
+    float sx = std::sqrt(world.a * world.a + world.b * world.b) * r.width;
+    float sy = std::sqrt(world.c * world.c + world.d * world.d) * r.height;
+    int pw = std::clamp(static_cast<int>(std::lround(sx)), 1, MaxTextureSide);
+    int ph = std::clamp(static_cast<int>(std::lround(sy)), 1, MaxTextureSide);
+    ResamplePixels(source.rgba.data(), source.width, source.height, pw, ph, m_pixels, m_scratch);
+    Affine texToPivot{1, 0, 0, -1, static_cast<float>(left), static_cast<float>(top)};
+    Affine localToPicture{
+        pw / r.width, 0, 0, -ph / r.height, -r.x * pw / r.width, (r.y + r.height) * ph / r.height};
+    Affine toPicture = localToPicture * linear.Inverse() * texToPivot;
+    TransformPixels(m_pixels.data(), pw, ph, toPicture, tw, th, m_turnedPixels);
+
+    Turned& t = m_turned[&image];
+    if (t.texture && (t.width != tw || t.height != th)) t.texture.reset();
+    if (!t.texture)
+        t.texture.reset(
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th));
+    t.sprite = &sprite;
+    t.generation = source.generation;
+    t.a = world.a;
+    t.b = world.b;
+    t.c = world.c;
+    t.d = world.d;
+    t.rect = r;
+    t.left = left;
+    t.top = top;
+    t.width = tw;
+    t.height = th;
+    t.opaque = false;
+    t.lastUsed = m_frame;
+    if (!t.texture) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t.texture.get(), nullptr, m_turnedPixels.data(), tw * 4);
+    ++m_builds.turned;
+    return &t;
+}
+
+TTF_Font* TextureCache::Font(bool bold, int pixelSize) {
+    int i = bold ? 1 : 0;
+    if (!m_ttf || m_fontMissing[i]) return nullptr;
+    if (!m_fonts[i]) {
+        std::string file = m_fontsDir + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+        auto bytes = Files::ReadAllBytes(file);
+        if (!bytes || bytes->empty()) {
+            Log::Error("font not found: " + file);
+            m_fontMissing[i] = true;
+            return nullptr;
+        }
+        m_fontData[i] = std::move(*bytes);
+        SDL_RWops* rw = SDL_RWFromConstMem(m_fontData[i].data(), static_cast<int>(m_fontData[i].size()));
+        m_fonts[i] = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+        if (!m_fonts[i]) {
+            Log::Error("cannot read the font " + file + ": " + TTF_GetError());
+            m_fontMissing[i] = true;
+            return nullptr;
+        }
+        m_fontSizes[i] = pixelSize;
+    }
+    if (m_fontSizes[i] != pixelSize) {
+        TTF_SetFontSize(m_fonts[i], pixelSize);
+        m_fontSizes[i] = pixelSize;
+    }
+    return m_fonts[i];
+}
+
+TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, int wrap) {
+    auto it = m_texts.find(&text);
+    if (it != m_texts.end()) {
+        TextEntry& e = it->second;
+        if (e.pixelSize == pixelSize && e.wrap == wrap && e.bold == text.Bold() &&
+            e.align == text.Alignment() && e.text == text.GetText()) {
+            e.lastUsed = m_frame;
+            return e.texture ? &e : nullptr;
+        }
+    }
+    TextEntry& e = m_texts[&text];
+    e = {};
+    e.text = text.GetText();
+    e.pixelSize = pixelSize;
+    e.wrap = wrap;
+    e.bold = text.Bold();
+    e.align = text.Alignment();
+    e.lastUsed = m_frame;
+    TTF_Font* font = Font(e.bold, pixelSize);
+    if (!font) return nullptr;
+    int col = static_cast<int>(e.align) % 3;
+    TTF_SetFontWrappedAlign(font, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                             : TTF_WRAPPED_ALIGN_RIGHT);
+    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                       static_cast<Uint32>(wrap));
+    if (!surf) return nullptr; // nothing drawable (only spaces, or a bad string)
+    e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
+    e.width = surf->w;
+    e.height = surf->h;
+    SDL_FreeSurface(surf);
+    if (!e.texture) return nullptr;
+    ++m_builds.texts;
+    return &e;
+}
+
+void TextureCache::Sweep() {
+    auto old = [this](unsigned lastUsed) { return lastUsed + KeepFrames < m_frame; };
+    auto sweep = [&old](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();)
+            it = old(it->second.lastUsed) ? cache.erase(it) : std::next(it);
+    };
+    sweep(m_pictures);
+    sweep(m_texts);
+    sweep(m_turned);
+    sweep(m_sources);
+}
+
+} // namespace Platform::Sdl

@@ -1,0 +1,146 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Platform {
+class Sprite;
+} // namespace Platform
+
+namespace Platform::Sdl {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const;
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// The textures the drawer blits, made on first use and kept while they are drawn: a sprite's
+// pixels as read once, each picture at the pixel size it is drawn at, each turned picture in a
+// texture of its bounding box, each text as its rendered string. Entries not used for a while
+// are let go by Sweep.
+class TextureCache {
+  public:
+    // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
+    TextureCache(SDL_Renderer* renderer, std::string fontsDir);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // A sprite's pixels, straight alpha, rows from the top; rgba empty when it has none.
+    struct Source {
+        std::string file;
+        const void* pixels = nullptr;
+        int version = 0;
+        std::uint64_t generation = 0;
+        int width = 0, height = 0;
+        bool opaque = false;
+        std::vector<std::uint8_t> rgba;
+        unsigned lastUsed = 0;
+    };
+    struct Picture {
+        TexturePtr texture;
+        bool opaque = false;
+        unsigned lastUsed = 0;
+    };
+    // A rotated or mirrored picture, drawn into a texture covering its bounding box; one per image.
+    struct Turned {
+        const Sprite* sprite = nullptr;
+        std::uint64_t generation = 0;
+        float a = 0, b = 0, c = 0, d = 0;
+        Platform::Rect rect;
+        int left = 0, top = 0; // offset of the texture from the pivot, in whole pixels (y up)
+        int width = 0, height = 0;
+        bool opaque = false;
+        TexturePtr texture;
+        unsigned lastUsed = 0;
+    };
+    struct TextEntry {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrap = 0;
+        TextAlign align = TextAlign::MiddleCenter;
+        TexturePtr texture;
+        int width = 0, height = 0;
+        unsigned lastUsed = 0;
+    };
+    // Textures made since the last ResetBuilds.
+    struct Builds {
+        int pictures = 0;
+        int texts = 0;
+        int turned = 0;
+    };
+
+    // A new renderer (the frame was resized): every texture is dropped.
+    void SetRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* Renderer() const { return m_renderer; }
+    // The frame count entries are stamped with when used.
+    void SetFrame(unsigned frame) { m_frame = frame; }
+
+    Source* SourceFor(const Sprite& sprite);
+    Picture* PictureFor(const Sprite& sprite, Source& source, int width, int height);
+    // null when the picture cannot be turned (degenerate or too large).
+    Turned* TurnedFor(const Image& image, const Sprite& sprite, Source& source, const Affine& world,
+                      const Platform::Rect& r, Vec2 screenSize);
+    TextEntry* TextFor(const Text& text, int pixelSize, int wrap);
+
+    // Lets go of entries not used for a while.
+    void Sweep();
+    void DropAll();
+
+    const Builds& BuildsSoFar() const { return m_builds; }
+    void ResetBuilds() { m_builds = {}; }
+    size_t Pictures() const { return m_pictures.size(); }
+    size_t Texts() const { return m_texts.size(); }
+    size_t TurnedCount() const { return m_turned.size(); }
+
+    static constexpr int MaxTextureSide = 4096;
+
+  private:
+    struct PictureKey {
+        const Sprite* sprite;
+        std::uint64_t generation;
+        int width, height;
+        bool operator<(const PictureKey& o) const {
+            if (sprite != o.sprite) return sprite < o.sprite;
+            if (generation != o.generation) return generation < o.generation;
+            if (width != o.width) return width < o.width;
+            return height < o.height;
+        }
+    };
+    TexturePtr MakeTexture(int width, int height, const std::uint32_t* argb);
+    TTF_Font* Font(bool bold, int pixelSize);
+
+    SDL_Renderer* m_renderer;
+    std::string m_fontsDir;
+    unsigned m_frame = 0;
+    std::uint64_t m_nextGeneration = 1;
+    Builds m_builds;
+
+    std::unordered_map<const Sprite*, Source> m_sources;
+    std::map<PictureKey, Picture> m_pictures;
+    std::unordered_map<const Text*, TextEntry> m_texts;
+    std::unordered_map<const Image*, Turned> m_turned;
+    std::vector<std::uint32_t> m_pixels;
+    std::vector<std::uint32_t> m_turnedPixels;
+    std::vector<float> m_scratch;
+
+    std::vector<std::uint8_t> m_fontData[2];
+    TTF_Font* m_fonts[2] = {nullptr, nullptr};
+    int m_fontSizes[2] = {0, 0};
+    bool m_fontMissing[2] = {false, false};
+    bool m_ttf = false;
+};
+
+} // namespace Platform::Sdl
