@@ -1,0 +1,47 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "game/Item.h"
+#include "pretend/BaseReceiverEv.h"
+#include "pretend/BaseSenderEv.h"
+#include "pretend/PtdComponentActive.h"
+
+namespace Platform {
+class UiRect;
+}
+
+namespace Larkmoor {
+
+// The burger counter: a topping goes to the place of the stack given by its position on the
+// aisle's list; toppings that are not listed fill the stack from its top place downwards.
+class BurgerController : public Talvero::PtdComponentActive {
+  public:
+    void Fields(Platform::FieldVisitor& v) override;
+
+    void InitComponent(Talvero::ISceneStarter& sceneStarter,
+                       Talvero::IGameController& gameController) override;
+    bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
+
+    // The index of the first listed item of exactly that name; otherwise the place unlisted
+    // toppings take.
+    int CheckTopping(std::string_view toppingName) const;
+
+    int LowestEmptySpace() const { return m_lowestEmptySpace; }
+
+    // Their event ids are prefixes; the rest of a received id is the topping's item name.
+    Talvero::BaseReceiverEv m_placeToppingEv;
+    Talvero::BaseReceiverEv m_onCorrectToppingEv;
+    // Its event id is a prefix to which the place number (from 1) is appended.
+    Talvero::BaseSenderEv m_toToppingAreaEv;
+    std::vector<Platform::UiRect*> m_toppingPlaces;
+
+  private:
+    bool IsPlace(int p) const { return p >= 0 && p < static_cast<int>(m_filledPlaces.size()); }
+
+    std::vector<Item> m_itemList;
+    std::vector<int> m_filledPlaces;
+    int m_lowestEmptySpace = 0;
+};
+
+} // namespace Larkmoor
