@@ -1,4 +1,6 @@
 // One chainer advancing 10,000 move tweens: time per tween per frame, and allocations per frame.
+// With the header-only tweeny installed, the same steady workload through it runs beside ours as
+// the reference.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,6 +16,11 @@
 #include "tween/CTweenMove.h"
 
 #include "AllocationCounter.h"
+
+#if __has_include(<tweeny/tweeny.h>)
+#include <tweeny/tweeny.h>
+#define LARKMOOR_HAVE_TWEENY 1
+#endif
 
 namespace {
 
@@ -89,6 +96,41 @@ void BM_ChainerMoves10000_Play(benchmark::State& state) {
                                                                   benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ChainerMoves10000_Play)->Unit(benchmark::kMillisecond);
+
+#ifdef LARKMOOR_HAVE_TWEENY
+// The same 10,000 objects and two-segment paths (out-quad, then in-out-back) stepped by tweeny,
+// each frame's values written to the object's rect as ours are.
+void BM_TweenyMoves10000_Steady(benchmark::State& state) {
+    Platform::Runtime rt;
+    Platform::SceneObject* root = Platform::SceneObject::Create("Root");
+    using Tween = tweeny::tween<float, float>;
+    std::vector<Tween> tweens;
+    std::vector<Platform::SceneObject*> objects;
+    tweens.reserve(kTweens);
+    objects.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        Platform::SceneObject* go = Platform::SceneObject::Create("Good" + std::to_string(i), root);
+        float x = static_cast<float>(i % 100), y = static_cast<float>(i / 100);
+        go->Rect().SetAnchoredPosition({x, y});
+        objects.push_back(go);
+        tweens.push_back(tweeny::from(x, y)
+                             .to(x + 40, y)
+                             .during(1000000)
+                             .via(tweeny::easing::quadraticOut)
+                             .to(x + 40, y + 40)
+                             .during(1000000)
+                             .via(tweeny::easing::backInOut));
+    }
+    long long before = AllocationCount();
+    for (auto _ : state)
+        for (int i = 0; i < kTweens; ++i) {
+            const auto& v = tweens[static_cast<std::size_t>(i)].step(16);
+            objects[static_cast<std::size_t>(i)]->Rect().SetAnchoredPosition({v[0], v[1]});
+        }
+    Report(state, AllocationCount() - before);
+}
+BENCHMARK(BM_TweenyMoves10000_Steady)->Unit(benchmark::kMicrosecond);
+#endif
 
 } // namespace
 

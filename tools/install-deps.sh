@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libpng-dev libcli11-dev uuid-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth ccache
+  libtweeny-dev xvfb xauth ccache
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -42,12 +42,12 @@ template <class T> class CTween {
     bool HasTarget() const { return m_target != nullptr; }
 
     // The property's current value.
-    const std::vector<float>& Values() {
+    const TweenValues& Values() {
         if (m_target) m_target->GetTargetData(m_values);
         return m_values.TargetData;
     }
     // Changes the property at once.
-    void SetValues(const std::vector<float>& values) {
+    void SetValues(const TweenValues& values) {
         m_values.TargetData = values;
         SetValues();
     }

@@ -5,6 +5,7 @@
 #include "core/Timer.h"
 #include "platform/Math.h"
 #include "tween/TweenData.h"
+#include "tween/TweenValues.h"
 
 namespace Talvero {
 
@@ -30,21 +31,21 @@ class TweenLerpData {
     // Exchanges start and end (a yoyo playing backwards).
     void Swap();
 
-    const std::vector<float>& Values() const { return m_values; }
-    const std::vector<float>& StartValues() const { return m_start; }
-    const std::vector<float>& EndValues() const { return m_end; }
+    const TweenValues& Values() const { return m_values; }
+    const TweenValues& StartValues() const { return m_start; }
+    const TweenValues& EndValues() const { return m_end; }
     const TweenData& GetTweenData() const { return m_tweenData; }
     bool IsDelaying() const { return m_delayTimer.has_value(); }
 
   private:
     void Interpolate(float p);
 
-    std::vector<float> m_start;
-    std::vector<float> m_end;
+    TweenValues m_start;
+    TweenValues m_end;
     TweenData m_tweenData;
     std::optional<Timer> m_lerpTimer;
     std::optional<Timer> m_delayTimer;
-    std::vector<float> m_values;
+    TweenValues m_values;
 };
 
 } // namespace Talvero

@@ -24,6 +24,9 @@ inline std::vector<float> Fit(std::vector<float> v, std::size_t count) {
     v.resize(count, 0.0f);
     return v;
 }
+inline std::vector<float> Fit(const TweenValues& v, std::size_t count) {
+    return Fit(v.ToVector(), count);
+}
 
 // One segment per record in order: the first from start, each later one from where the previous
 // ends; a By record adds its value to the segment's start.

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <vector>
+#include "tween/TweenValues.h"
 
 namespace Talvero {
 
 // The values a tween and its target share: one float for alpha, rotation, numbers and sprite
 // frames, two for position and scale, four for colour.
 struct ITweenTargetData {
-    std::vector<float> TargetData;
+    TweenValues TargetData;
     // The segment being played.
     int CurIdx = 0;
 };

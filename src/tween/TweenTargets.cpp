@@ -36,18 +36,18 @@ const char* TypeName(TargetType type) {
     return nullptr;
 }
 
-void Set(std::vector<float>& out, float a) {
+void Set(TweenValues& out, float a) {
     out.resize(1);
     out[0] = a;
 }
 
-void Set(std::vector<float>& out, float a, float b) {
+void Set(TweenValues& out, float a, float b) {
     out.resize(2);
     out[0] = a;
     out[1] = b;
 }
 
-void Set(std::vector<float>& out, Color c) {
+void Set(TweenValues& out, Color c) {
     out.resize(4);
     out[0] = c.r;
     out[1] = c.g;
@@ -55,7 +55,7 @@ void Set(std::vector<float>& out, Color c) {
     out[3] = c.a;
 }
 
-float At(const std::vector<float>& v, size_t i, float fallback) {
+float At(const TweenValues& v, size_t i, float fallback) {
     return i < v.size() ? v[i] : fallback;
 }
 
