@@ -1,0 +1,156 @@
+// The game killed with SIGKILL at random moments of the scripted round, again and again on one
+// data folder: every save file left behind parses, the progress never goes backwards, and the
+// next start succeeds. The moments are random, so what is checked holds at any of them.
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+extern char** environ;
+
+using namespace E2eTest;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Outcome {
+    bool killed = false;
+    bool exited = false;
+    int code = -1;
+    int signal = 0;
+};
+
+// Runs the game in dir and kills it after the given time, unless it ends before.
+Outcome RunGame(const fs::path& dir, const std::vector<std::string>& args,
+                std::chrono::milliseconds killAfter) {
+    std::vector<std::string> words = {LARKMOOR_EXE, "--headless"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome out;
+    if (spawned != 0) return out;
+    auto deadline = Clock::now() + killAfter;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (Clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            out.killed = true;
+            return out;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    out.exited = WIFEXITED(status);
+    out.code = out.exited ? WEXITSTATUS(status) : -1;
+    out.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return out;
+}
+
+// The round; once the consent screen has been answered it does not show again, so its tap goes.
+std::string RoundScript(bool consentGiven) {
+    std::istringstream in(ReadText(LARKMOOR_E2E_SCRIPT));
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (!consentGiven || line.find("PrivacyPolicyManager") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+int SavedProgress(const fs::path& data) {
+    auto j = nlohmann::json::parse(ReadText((data / "larkmoorsupermarket.txt").string()), nullptr, false);
+    return j.is_object() && j.contains("m_progress") && j["m_progress"].is_number_integer()
+               ? j["m_progress"].get<int>()
+               : -1;
+}
+
+// Every problem with the files a run left in the data folder.
+std::vector<std::string> SaveProblems(const fs::path& data) {
+    std::vector<std::string> problems;
+    for (const auto& e : fs::directory_iterator(data)) {
+        std::string name = e.path().filename().string();
+        if (name.find(".corrupt") != std::string::npos)
+            problems.push_back(name + ": a save file was unreadable");
+        else if (name.ends_with(".txt") &&
+                 !nlohmann::json::parse(ReadText(e.path().string()), nullptr, false).is_object())
+            problems.push_back(name + ": does not parse");
+    }
+    return problems;
+}
+
+} // namespace
+
+TEST(Kill, SavesSurviveKillsAtRandomMomentsOfARound) {
+    const fs::path dir = fs::temp_directory_path() / ("larkmoor-kill-" + std::to_string(getpid()));
+    const fs::path data = dir / "data";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto writeScript = [&] {
+        std::ofstream(dir / "round.txt", std::ios::trunc)
+            << RoundScript(fs::exists(data / "privacypolicy.txt"));
+    };
+    const std::vector<std::string> args = {"--script", "round.txt", "--data-dir", data.string()};
+
+    // A whole round first: how long one takes here, and a progress to keep.
+    writeScript();
+    auto start = Clock::now();
+    Outcome whole = RunGame(dir, args, std::chrono::minutes(2));
+    auto roundTime = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    ASSERT_TRUE(whole.exited && whole.code == 0) << "the round failed on its own: " << whole.code;
+    int progress = SavedProgress(data);
+    ASSERT_EQ(progress, 1);
+
+    std::mt19937 rng(20261223);
+    std::uniform_int_distribution<long> moment(10, roundTime.count());
+    int kills = 0;
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        writeScript();
+        Outcome o = RunGame(dir, args, std::chrono::milliseconds(moment(rng)));
+        // A run that ends by itself ends well, or with a failed check of the script (a later
+        // round has longer lists), never by a signal.
+        if (!o.killed) {
+            EXPECT_TRUE(o.exited && (o.code == 0 || o.code == 1)) << o.code << " " << o.signal;
+        }
+        kills += o.killed;
+        EXPECT_EQ(SaveProblems(data), std::vector<std::string>{});
+        int now = SavedProgress(data);
+        EXPECT_GE(now, progress);
+        progress = now;
+    }
+    // Most moments fall inside a run; otherwise nothing here was killed.
+    EXPECT_GE(kills, 8);
+
+    // The next start after all that: it runs, says nothing is wrong and leaves no temporaries.
+    Outcome next = RunGame(dir, {"--frames", "120", "--data-dir", data.string(), "--trace", "trace.jsonl"},
+                           std::chrono::minutes(1));
+    ASSERT_TRUE(next.exited && next.code == 0) << next.code << " " << next.signal;
+    for (const TraceRecord& r : ReadTrace((dir / "trace.jsonl").string()))
+        EXPECT_NE(r.level, "error") << r.text;
+    for (const auto& e : fs::directory_iterator(data))
+        EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path().filename();
+    EXPECT_EQ(SaveProblems(data), std::vector<std::string>{});
+    EXPECT_GE(SavedProgress(data), progress);
+    fs::remove_all(dir);
+}
