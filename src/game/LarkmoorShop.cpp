@@ -6,6 +6,7 @@
 #include "core/ISceneStarter.h"
 #include "core/TalEngine.h"
 #include "game/LarkmoorAisle.h"
+#include "game/LarkmoorHintHand.h"
 #include "game/LarkmoorList.h"
 #include "game/LarkmoorPersister.h"
 #include "game/LarkmoorSystem.h"
@@ -13,20 +14,19 @@
 #include "platform/Runtime.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
-#include "tween/CTweenChainer.h"
-#include "tween/CTweenMove.h"
 
 namespace Larkmoor {
 
 namespace {
-constexpr float kHintDragSeconds = 1.1f;
-constexpr int kHintDrags = 2;
 // After a right good: its name first, then the next one to find.
 constexpr float kNextFindDelay = 1.2f;
 constexpr float kStartFindDelay = 0.6f;
 } // namespace
 
 PLATFORM_REGISTER_SCRIPT(LarkmoorShop);
+
+LarkmoorShop::LarkmoorShop() = default;
+LarkmoorShop::~LarkmoorShop() = default;
 
 void LarkmoorShop::Fields(Platform::FieldVisitor& v) {
     PtdComponentActive::Fields(v);
@@ -53,10 +53,8 @@ void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_done.clear();
     m_completeAt = -1;
     m_listDone = false;
-    m_idle = 0;
     m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
-    m_hintTweener = std::make_unique<Talvero::CTweenChainer>();
-    if (m_hintHand) m_hintHand->Owner()->SetActive(false);
+    m_hint = std::make_unique<LarkmoorHintHand>(m_hintHand, m_hintDelay);
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
     m_aisleName = aisle ? aisle->m_aisleName : std::string();
     if (!aisle) Platform::Log::Error("no current aisle");
@@ -68,11 +66,7 @@ void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
 
 void LarkmoorShop::UpdateComponent(float dt) {
     if (m_listView) m_listView->UpdateList(dt);
-    if (m_hintTweener) m_hintTweener->Update(dt);
-    if (!m_listDone && m_hintDelay > 0 && (m_idle += dt) >= m_hintDelay) {
-        m_idle = 0;
-        ShowHint();
-    }
+    if (m_hint && m_hint->Update(dt, !m_listDone)) ShowHint();
     if (m_completeAt >= 0 && Platform::Runtime::Current().Time() >= m_completeAt) {
         m_completeAt = -1;
         EvComplete();
@@ -104,32 +98,11 @@ void LarkmoorShop::ShowHint() {
     if (!m_hintHand || !m_hintGoal || !m_goodsParent) return;
     Platform::SceneObject* good = m_goodsParent->Owner()->FindChild(next);
     if (!good || !good->ActiveInHierarchy()) return;
-    m_hintDragsLeft = kHintDrags;
-    m_hintHand->Owner()->SetActive(true);
-    PlayHintDrag(good);
-}
-
-void LarkmoorShop::PlayHintDrag(Platform::SceneObject* good) {
-    if (m_hintDragsLeft-- <= 0) {
-        HideHint();
-        return;
-    }
-    m_hintHand->SetAnchoredPosition(good->Rect().AnchoredPosition());
-    std::vector<std::unique_ptr<Talvero::ITween>> tweens;
-    tweens.push_back(std::make_unique<Talvero::CTweenMove>(
-        m_hintHand->Owner(), m_hintGoal->AnchoredPosition(), kHintDragSeconds, Talvero::Easing::InOutQuad));
-    m_hintTweener->Stop();
-    m_hintTweener->PlayOnly(std::move(tweens), [this, good] { PlayHintDrag(good); });
-}
-
-void LarkmoorShop::HideHint() {
-    m_hintDragsLeft = 0;
-    if (m_hintTweener) m_hintTweener->Stop();
-    if (m_hintHand) m_hintHand->Owner()->SetActive(false);
+    m_hint->ShowDrag(good->Rect().WorldPosition(), m_hintGoal->WorldPosition());
 }
 
 bool LarkmoorShop::IsHintShowing() const {
-    return m_hintHand && m_hintHand->Owner()->ActiveSelf();
+    return m_hint && m_hint->IsShowing();
 }
 
 void LarkmoorShop::RestoreFound() {
@@ -166,8 +139,7 @@ bool LarkmoorShop::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::Even
             m_completeAt = Platform::Runtime::Current().Time() + kCompleteDelay;
         }
         if (right) {
-            m_idle = 0;
-            HideHint();
+            if (m_hint) m_hint->Progress();
             Say(m_voicePrefix, itemToCheck, 0);
             if (isComplete)
                 Say(m_doneVoice, "", kNextFindDelay);

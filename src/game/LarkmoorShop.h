@@ -10,13 +10,13 @@
 #include "pretend/PtdComponentActive.h"
 
 namespace Talvero {
-class CTweenChainer;
 class GamePersisters;
 class SfxManager;
 } // namespace Talvero
 
 namespace Larkmoor {
 
+class LarkmoorHintHand;
 class LarkmoorList;
 class LarkmoorPersister;
 class LarkmoorSystem;
@@ -30,6 +30,8 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
                      public Talvero::IUpdateableComponent,
                      public IShopListController {
   public:
+    LarkmoorShop();
+    ~LarkmoorShop() override;
     void Fields(Platform::FieldVisitor& v) override;
 
     void InitComponent(Talvero::ISceneStarter& sceneStarter,
@@ -75,7 +77,7 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     std::string m_findVoicePrefix;
     std::string m_doneVoice;
     // The hint hand, where its drag ends (the cart), and the parent of the shelf goods, whose
-    // objects are named after the goods; all in one parent's space.
+    // objects are named after the goods.
     Platform::UiRect* m_hintHand = nullptr;
     Platform::UiRect* m_hintGoal = nullptr;
     Platform::UiRect* m_goodsParent = nullptr;
@@ -91,13 +93,9 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     double m_completeAt = -1;
     bool m_listDone = false;
     void Say(const std::string& prefix, std::string_view name, float delay);
-    void HideHint();
-    void PlayHintDrag(Platform::SceneObject* good);
     Talvero::SfxManager* m_sfxManager = nullptr;
-    std::unique_ptr<Talvero::CTweenChainer> m_hintTweener;
-    // Seconds since the start or the last right good.
-    float m_idle = 0;
-    int m_hintDragsLeft = 0;
+    // The hand and the wait since the start or the last right good.
+    std::unique_ptr<LarkmoorHintHand> m_hint;
 };
 
 } // namespace Larkmoor
