@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/Resources.h"
+
+// PNG files in memory, through libpng. One reader and one writer serve the screenshots and the
+// cached icons alike.
+namespace Platform::Png {
+
+// The picture in PNG bytes as RGBA pixels; null (nothing logged) when the bytes are not a whole
+// PNG or a side is longer than maxSide (refused before the pixels are allocated).
+std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide = 4096);
+// Whether the bytes are a whole PNG that decodes; its size in pixels when it is.
+bool Check(std::span<const std::uint8_t> bytes, int& width, int& height);
+
+// PNG bytes of the texture's RGBA pixels; empty when it holds no picture.
+std::vector<std::uint8_t> Encode(const Texture& texture);
+// PNG bytes of 24-bit RGB rows from the top; empty when there are fewer pixels than the size.
+std::vector<std::uint8_t> EncodeRgb(std::span<const std::uint8_t> rgb, int width, int height);
+
+} // namespace Platform::Png
