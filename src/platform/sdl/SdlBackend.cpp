@@ -1,6 +1,135 @@
-// The SDL window, drawing and sound backend grows here.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlInput.h"
+
 namespace Platform::Sdl {
+
+namespace {
+const auto FrameBudget = std::chrono::microseconds(1000000 / 60);
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+void UseHeadlessDrivers() {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// The name of a screenshot taken with F12.
+std::string ScreenshotName(long long frame) {
+    std::time_t t = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+    return std::string("larkmoor-") + stamp + "-" + std::to_string(frame) + ".png";
+}
+} // namespace
+
 const char* BackendName() {
     return "SDL2";
 }
+
+Backend::Backend(Platform::Runtime& runtime) : m_runtime(runtime) {
+    m_shots.reserve(4);
+}
+
+Backend::~Backend() {
+    m_runtime.SetRender(nullptr);
+}
+
+bool Backend::Open(const BackendOptions& options) {
+    m_options = options;
+    m_headless = options.headless;
+    if (!m_headless && !HasDisplay()) {
+        Log::Info("no display: running headless");
+        m_headless = true;
+    }
+    if (m_headless) UseHeadlessDrivers();
+    if (!m_headless && !m_screen.OpenWindow(options.width, options.height, options.title)) {
+        Log::Info("no window: running headless");
+        m_headless = true;
+        UseHeadlessDrivers();
+    }
+    if (m_headless && !m_screen.OpenHeadless(options.width, options.height)) {
+        m_error = std::string("cannot start drawing: ") + SDL_GetError();
+        return false;
+    }
+    m_runtime.SetScreenSize({static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
+    m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), options.fontsDir);
+    m_audio.Open();
+    m_runtime.SetRender([this] {
+        if (!m_headless || !m_shots.empty()) m_drawer->Draw(m_runtime);
+        if (!m_shots.empty()) SaveShots();
+    });
+    m_last = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool Backend::Frame() {
+    if (m_closed || !m_drawer) return false;
+    if (!m_headless) {
+        PumpResult ev = PumpEvents(m_screen.Height());
+        if (ev.quit) {
+            m_closed = true;
+            return false;
+        }
+        if (ev.resized && m_screen.Resize(ev.width, ev.height)) {
+            m_drawer->SetRenderer(m_screen.Renderer());
+            m_runtime.SetScreenSize(
+                {static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
+        }
+        if (ev.screenshot) m_shots.push_back(ScreenshotName(m_runtime.FrameCount() + 1));
+    }
+    float dt = m_runtime.Options().fixedDeltaTime;
+    m_frameStart = std::chrono::steady_clock::now();
+    if (!m_headless && !m_options.fixedTime)
+        dt = std::clamp(std::chrono::duration<float>(m_frameStart - m_last).count(), 0.0f, 0.1f);
+    m_last = m_frameStart;
+    m_runtime.Step(dt);
+    if (!m_headless) m_screen.Present();
+    m_audio.Sync(m_runtime);
+    return true;
+}
+
+void Backend::Pace() {
+    if (m_headless) return;
+    auto spent = std::chrono::steady_clock::now() - m_frameStart;
+    if (spent < FrameBudget)
+        SDL_Delay(static_cast<Uint32>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(FrameBudget - spent).count()));
+}
+
+void Backend::QueueScreenshot(const std::string& file) {
+    m_shots.push_back(file);
+}
+
+void Backend::Screenshot(const std::string& file) {
+    if (!m_drawer) return;
+    m_drawer->Draw(m_runtime);
+    m_shots.push_back(file);
+    SaveShots();
+}
+
+void Backend::SaveShots() {
+    for (const auto& file : m_shots) {
+        std::string error;
+        if (!m_screen.SavePng(file, error)) {
+            if (m_shotError.empty()) m_shotError = error;
+        } else {
+            Log::Info("screenshot saved: " + file);
+        }
+    }
+    m_shots.clear();
+}
+
 } // namespace Platform::Sdl

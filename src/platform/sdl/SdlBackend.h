@@ -1,0 +1,80 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlScreen.h"
+
+namespace Platform {
+class Runtime;
+} // namespace Platform
+
+namespace Platform::Sdl {
+
+class Drawer;
+
+struct BackendOptions {
+    // No window even when there is a display.
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::string title;
+    // Holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
+    std::string fontsDir;
+    // Step by the runtime's fixed frame time in a window too (scripted runs play out the same).
+    bool fixedTime = false;
+};
+
+// The window, drawing and sound of a runtime, driven one frame per call. The desktop calls
+// Frame and Pace in a loop; a browser hands Frame to its own main loop and paces itself.
+class Backend {
+  public:
+    explicit Backend(Platform::Runtime& runtime);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Opens a window, or the frame in memory without a display, when asked, or when no window
+    // opens; then the drawer and the sound, and gives the runtime the frame's size. False when
+    // nothing can be drawn; Error() says why.
+    bool Open(const BackendOptions& options);
+    bool Headless() const { return m_headless; }
+    const std::string& Error() const { return m_error; }
+
+    // One frame: the window's events, one step of the runtime (drawn in a window, or headless
+    // when a screenshot is due), the frame shown, the sound brought up to date. False, without
+    // a step, once the window has been closed.
+    bool Frame();
+    // In a window, waits out the rest of the frame's time; nothing headless.
+    void Pace();
+
+    // Written once the next frame is drawn.
+    void QueueScreenshot(const std::string& file);
+    // Draws the runtime as it is now and writes it.
+    void Screenshot(const std::string& file);
+    // Why the first screenshot that failed could not be written; empty when none failed.
+    const std::string& ScreenshotError() const { return m_shotError; }
+
+  private:
+    void SaveShots();
+
+    Platform::Runtime& m_runtime;
+    BackendOptions m_options;
+    bool m_headless = true;
+    bool m_closed = false;
+    std::string m_error;
+    Screen m_screen;
+    std::unique_ptr<Drawer> m_drawer;
+    // Without a sound device this stays silent; the game's audio sources keep their own time.
+    AudioOutput m_audio;
+    std::vector<std::string> m_shots;
+    std::string m_shotError;
+    std::chrono::steady_clock::time_point m_last;
+    std::chrono::steady_clock::time_point m_frameStart;
+};
+
+const char* BackendName();
+
+} // namespace Platform::Sdl
