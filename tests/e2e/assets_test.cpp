@@ -22,7 +22,9 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "pretend/PtdGameController.h"
 #include "pretend/components/PtdNavigatorScene.h"
+#include "pretend/components/PtdParticleController.h"
 
 namespace {
 
@@ -174,6 +176,24 @@ TEST(Assets, MenuMusicGivesWayToTheShopMusicAndTheSoundSwitchMutesBoth) {
     system->SetIsSoundOn(true);
     EXPECT_EQ(sfx->Volume(), 1);
     EXPECT_EQ(music->Volume(), 1);
+}
+
+TEST(Assets, AFinishedAisleRainsConfettiAndPutsAStarOnItsEntranceForGood) {
+    AssetsRun run("stars");
+    run.Enter("aisle_fruit");
+    auto* controller = run.rt.FindObject("Canvas/GameController")->GetComponent<Talvero::PtdGameController>();
+    controller->BroadcastEvent(nullptr, Talvero::BaseSenderEv("shop", "ev_list_done"));
+    run.Frames(10);
+    auto* confetti = run.rt.FindObject("Canvas/Root/Overlay/Confetti")->GetComponent<Talvero::PtdParticleController>();
+    EXPECT_TRUE(confetti->IsAnimated());
+
+    controller->ToScene("lobby");
+    run.Frames(3);
+    auto star = [&](const std::string& aisle) {
+        return run.rt.FindObject("Canvas/Root/Main/Street/Stars/Star_" + aisle)->ActiveSelf();
+    };
+    EXPECT_TRUE(star("fruit"));
+    EXPECT_FALSE(star("dairy"));
 }
 
 } // namespace
