@@ -22,25 +22,27 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/UiRect.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/components/PtdNavigatorScene.h"
 #include "pretend/components/PtdParticleController.h"
 
 namespace {
 
-// A fresh save folder of this process, so that test programs of several build folders can run
-// at the same time.
-std::string DataDir(const std::string& tag) {
+// A save folder of this process, so that test programs of several build folders can run at the
+// same time; emptied unless the save of an earlier run is wanted.
+std::string DataDir(const std::string& tag, bool fresh) {
     auto dir = std::filesystem::temp_directory_path() /
                ("larkmoor-e2e-" + tag + "-" + std::to_string(static_cast<long>(getpid())));
-    std::filesystem::remove_all(dir);
+    if (fresh) std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
 }
 
-// The game on the real assets, started in its first scene like the executable does.
+// The game on the real assets, started in its first scene like the executable does. A run with
+// freshSave false is a restart on the save an earlier run of the same tag left (keepSave).
 struct AssetsRun {
-    explicit AssetsRun(const std::string& tag) : dataDir(DataDir(tag)) {
+    explicit AssetsRun(const std::string& tag, bool freshSave = true) : dataDir(DataDir(tag, freshSave)) {
         Platform::DataFolder::SetPath(dataDir);
         EXPECT_TRUE(rt.LoadBuildList());
         EXPECT_TRUE(rt.LoadSceneNow(rt.BuildList().front()));
@@ -57,10 +59,11 @@ struct AssetsRun {
     }
     ~AssetsRun() {
         std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
+        if (!keepSave) std::filesystem::remove_all(dataDir, ec);
     }
     Talvero::TalEngine& Engine() { return *Talvero::TalEngine::Instance(); }
     std::string dataDir;
+    bool keepSave = false;
     Platform::LogCapture log;
     Platform::Runtime rt{Platform::RuntimeOptions{LARKMOOR_ASSETS, {1280, 720}, 1.0f / 60.0f}};
 };
@@ -179,21 +182,42 @@ TEST(Assets, MenuMusicGivesWayToTheShopMusicAndTheSoundSwitchMutesBoth) {
 }
 
 TEST(Assets, AFinishedAisleRainsConfettiAndPutsAStarOnItsEntranceForGood) {
-    AssetsRun run("stars");
-    run.Enter("aisle_fruit");
-    auto* controller = run.rt.FindObject("Canvas/GameController")->GetComponent<Talvero::PtdGameController>();
-    controller->BroadcastEvent(nullptr, Talvero::BaseSenderEv("shop", "ev_list_done"));
-    run.Frames(10);
-    auto* confetti = run.rt.FindObject("Canvas/Root/Overlay/Confetti")->GetComponent<Talvero::PtdParticleController>();
-    EXPECT_TRUE(confetti->IsAnimated());
-
-    controller->ToScene("lobby");
-    run.Frames(3);
-    auto star = [&](const std::string& aisle) {
+    auto star = [](AssetsRun& run, const std::string& aisle) {
         return run.rt.FindObject("Canvas/Root/Main/Street/Stars/Star_" + aisle)->ActiveSelf();
     };
-    EXPECT_TRUE(star("fruit"));
-    EXPECT_FALSE(star("dairy"));
+    {
+        AssetsRun run("stars");
+        run.keepSave = true;
+        run.Enter("lobby");
+        EXPECT_FALSE(star(run, "fruit"));
+        // The stars are drawn above the closed aisles' covers, so each is placed by hand: on the
+        // upper right of its entrance.
+        for (const char* aisle : {"fruit", "vegetables", "bakery", "dairy"}) {
+            const std::string street = "Canvas/Root/Main/Street/";
+            const Platform::UiRect& entrance = run.rt.FindObject(street + "Entrance_" + aisle)->Rect();
+            const Platform::Vec2 at =
+                run.rt.FindObject(street + "Stars/Star_" + aisle)->Rect().WorldPosition();
+            const Platform::Vec2 middle = entrance.WorldPosition();
+            EXPECT_TRUE(entrance.ContainsScreenPoint(at) && at.x > middle.x && at.y > middle.y) << aisle;
+        }
+        run.Enter("aisle_fruit");
+        auto* controller =
+            run.rt.FindObject("Canvas/GameController")->GetComponent<Talvero::PtdGameController>();
+        controller->BroadcastEvent(nullptr, Talvero::BaseSenderEv("shop", "ev_list_done"));
+        run.Frames(10);
+        auto* confetti =
+            run.rt.FindObject("Canvas/Root/Overlay/Confetti")->GetComponent<Talvero::PtdParticleController>();
+        EXPECT_TRUE(confetti->IsAnimated());
+
+        controller->ToScene("lobby");
+        run.Frames(3);
+        EXPECT_TRUE(star(run, "fruit"));
+        EXPECT_FALSE(star(run, "dairy"));
+    }
+    AssetsRun again("stars", false);
+    again.Enter("lobby");
+    EXPECT_TRUE(star(again, "fruit"));
+    EXPECT_FALSE(star(again, "vegetables"));
 }
 
 } // namespace
