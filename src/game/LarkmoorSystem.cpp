@@ -1,13 +1,17 @@
 #include "game/LarkmoorSystem.h"
 
+#include "ads/AdInterstitialManager.h"
+#include "ads/AdRewardManager.h"
+#include "ads/AdSystem.h"
+#include "ads/AdmobController.h"
 #include "audio/AudioSystem.h"
 #include "audio/BgmManager.h"
 #include "audio/SfxManager.h"
 #include "core/GamePersisters.h"
 #include "core/TalEngine.h"
 #include "game/Constants.h"
-#include "game/ILarkmoorAds.h"
 #include "game/LarkmoorAisle.h"
+#include "platform/AdSdks.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
 #include "platform/Resources.h"
@@ -26,6 +30,18 @@ void LarkmoorSystem::Fields(Platform::FieldVisitor& v) {
     PtdSystem::Fields(v);
     v.Field("m_moreGamesAndroid", m_moreGamesAndroid);
     v.Field("m_moreGamesIOS", m_moreGamesIOS);
+    v.Field("m_kidozData", m_kidozData);
+    v.Field("m_orbisAdsAudience", m_orbisAdsAudience);
+    v.Field("m_rewardOrbis", m_rewardOrbis);
+    v.Field("m_rewardAdmob", m_rewardAdmob);
+    v.Field("m_rewardKidoz", m_rewardKidoz);
+    v.Field("m_interstitialAdsFrequency", m_interstitialAdsFrequency);
+    v.Field("m_interstitialKidoz", m_interstitialKidoz);
+    v.Field("m_interstitialAdmob", m_interstitialAdmob);
+    v.Field("m_interstitialAppLovin", m_interstitialAppLovin);
+    v.Field("m_interstitialOrbis", m_interstitialOrbis);
+    v.Field("m_hideBanner", m_hideBanner);
+    v.Field("m_bannerAdmob", m_bannerAdmob);
 }
 
 void LarkmoorSystem::StartSystem(Talvero::TalEngine& gameEngine) {
@@ -45,13 +61,66 @@ void LarkmoorSystem::StartSystem(Talvero::TalEngine& gameEngine) {
         m_currentBGM = Constants::SfxBackground;
     }
 
-    if (m_ads) m_ads->StartAds(*this, gameEngine);
+    StartAds(gameEngine);
+}
+
+void LarkmoorSystem::StartAds(Talvero::TalEngine& gameEngine) {
+    auto* adSystem = gameEngine.GetSystem<Talvero::AdSystem>();
+    m_interstitialManager = adSystem ? adSystem->GetManager<Talvero::AdInterstitialManager>() : nullptr;
+    auto* rewardManager = adSystem ? adSystem->GetManager<Talvero::AdRewardManager>() : nullptr;
+    if (!adSystem) Platform::Log::Warning("larkmoor system: no ad system, the game runs without ads");
+
+    m_orbisAdsAudience.Init(IsAmazon);
+    auto addReward = [&](std::unique_ptr<Talvero::IReward> reward) {
+        if (rewardManager) rewardManager->Add(reward.get());
+        m_rewards.push_back(std::move(reward));
+    };
+    auto addInterstitial = [this](std::unique_ptr<Talvero::IInterstitial> interstitial) {
+        if (m_interstitialManager) m_interstitialManager->Add(interstitial.get());
+        m_interstitials.push_back(std::move(interstitial));
+    };
+    const Platform::AdSdks& sdks = Platform::AdSdks::Current();
+    if (m_rewardOrbis.m_shouldLoad) {
+        sdks.orbis->Initialize(m_rewardOrbis.GameId(), false, nullptr);
+        addReward(std::make_unique<Talvero::OrbisAdReward>(m_rewardOrbis));
+    }
+    if (m_rewardAdmob.m_shouldLoad) addReward(std::make_unique<Talvero::AdMobReward>(m_rewardAdmob));
+    if (m_kidozData.m_shouldLoad) {
+        sdks.kidoz->Create();
+        addReward(std::make_unique<Talvero::KidozReward>(m_rewardKidoz.m_showOrder));
+    }
+    if (m_interstitialManager && !m_interstitialManager->HasInitialized()) {
+        m_interstitialManager->Init(m_interstitialAdsFrequency);
+        if (m_kidozData.m_shouldLoad) {
+            sdks.kidoz->Init(m_kidozData.m_publisherId, m_kidozData.m_securityToken);
+            sdks.kidoz->OnInitSuccess([this, addInterstitial] {
+                Platform::Log::Info("kidoz init success, init interstitial");
+                addInterstitial(std::make_unique<Talvero::KidozInterstitial>(m_interstitialKidoz.m_showOrder));
+            });
+        }
+        if (m_interstitialAppLovin.m_shouldLoad)
+            addInterstitial(std::make_unique<Talvero::AppLovinInterstitial>(m_interstitialAppLovin.m_unitId,
+                                                                            m_interstitialAppLovin.m_showOrder));
+        if (m_interstitialOrbis.m_shouldLoad)
+            addInterstitial(std::make_unique<Talvero::OrbisAdInterstitial>(m_interstitialOrbis));
+    }
+
+    m_admobController = std::make_unique<Talvero::AdmobController>(
+        m_interstitialManager, rewardManager, m_bannerAdmob, m_interstitialAdmob, Talvero::RewardAdmobData{},
+        m_hideBanner, false);
+    m_admobController->SetSystemFunc([this] { return IsInHideBannerScene(); }, [] { return true; });
+    m_admobController->OnStart(m_admobGDPRActive, adSystem ? &adSystem->m_admobTestConfig : nullptr);
 }
 
 void LarkmoorSystem::OnChangeScene(int index) {
     PtdSystem::OnChangeScene(index);
+    bool ratePromptDue = IsRatePromptDue();
     m_currentScene = index;
-    if (m_ads) m_ads->OnChangeScene(*this, index);
+    if (!ratePromptDue && m_interstitialManager) m_interstitialManager->AddInterval();
+}
+
+void LarkmoorSystem::DestroyBanner(int banner) {
+    Talvero::AdmobController::DestroyBannerView(banner);
 }
 
 bool LarkmoorSystem::IsSoundOn() const {
@@ -65,7 +134,7 @@ void LarkmoorSystem::SetIsSoundOn(bool on) {
 
 void LarkmoorSystem::ShowBanner(bool flag) {
     Platform::Log::Info(flag ? kShowBannerText : kHideBannerText);
-    if (m_ads) m_ads->ShowBanner(flag);
+    if (m_admobController) m_admobController->ShowBanner(flag);
 }
 
 LarkmoorAisle* LarkmoorSystem::GetAisleData(std::string_view id) {

@@ -1,9 +1,15 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ads/AdmobData.h"
+#include "ads/AppLovinInterstitial.h"
+#include "ads/KidozInterstitial.h"
+#include "ads/OrbisAdInterstitial.h"
 #include "pretend/PtdSystem.h"
 #include "pretend/components/PtdStopAllSfx.h"
 
@@ -16,11 +22,14 @@ class GamePersisters;
 class PtdPersister;
 class BgmManager;
 class SfxManager;
+class AdInterstitialManager;
+class AdmobController;
+class IInterstitial;
+class IReward;
 } // namespace Talvero
 
 namespace Larkmoor {
 
-class ILarkmoorAds;
 class LarkmoorAisle;
 
 // The supermarket's global system: its settings, the menu music, the description of the aisle
@@ -55,19 +64,37 @@ class LarkmoorSystem : public Talvero::PtdSystem, public Talvero::IBackgroundMus
     // The aisle "aisles/" + id without making it current; null when there is none.
     LarkmoorAisle* GetAisleData(std::string_view id);
 
+    // Hides the banner view, then destroys it; nothing for no view.
+    void DestroyBanner(int banner);
+
     // The music this system started; empty when it started none.
     const std::string& GetCurrentBGM() const override { return m_currentBGM; }
     const std::string& MoreGamesLink() const { return m_moreGamesAndroid; }
 
-    // The ad set-up; null until the ad networks are wired in.
-    void SetAds(ILarkmoorAds* ads) { m_ads = ads; }
-    ILarkmoorAds* Ads() const { return m_ads; }
+    // Null until the ad set-up has run.
+    Talvero::AdmobController* Admob() const { return m_admobController.get(); }
+    Talvero::AdInterstitialManager* InterstitialManager() const { return m_interstitialManager; }
+    // Until the rate prompt's manager is a system, whether its prompt is due is asked here.
+    void SetRatePromptDue(std::function<bool()> isDue) { m_isRatePromptDue = std::move(isDue); }
 
     Talvero::SfxManager* SoundManager() const { return m_sfxManager; }
     int CurrentScene() const { return m_currentScene; }
 
     std::string m_moreGamesAndroid = "https://play.google.com/store/apps/developer?id=Larkmoor+Kids";
     std::string m_moreGamesIOS = "https://apps.apple.com/developer/larkmoor-kids/id0000000000";
+
+    Talvero::KidozData m_kidozData;
+    Talvero::OrbisAdsAudienceData m_orbisAdsAudience;
+    Talvero::OrbisAdData m_rewardOrbis;
+    Talvero::RewardAdmobData m_rewardAdmob;
+    Talvero::RewardKidozData m_rewardKidoz;
+    int m_interstitialAdsFrequency = 3;
+    Talvero::InterstitialKidozData m_interstitialKidoz;
+    Talvero::InterstitialAdmobData m_interstitialAdmob;
+    Talvero::InterstitialAppLovinData m_interstitialAppLovin;
+    Talvero::OrbisAdData m_interstitialOrbis;
+    bool m_hideBanner = false;
+    Talvero::BannerAdmobData m_bannerAdmob;
 
     bool m_isShowBannerOnMenu = false;
     // In memory only; the game itself does not use it.
@@ -78,7 +105,15 @@ class LarkmoorSystem : public Talvero::PtdSystem, public Talvero::IBackgroundMus
     Talvero::BgmManager* m_bgmManager = nullptr;
     Talvero::GamePersisters* m_persisters = nullptr;
     Talvero::PtdPersister* m_ptdPersister = nullptr;
-    ILarkmoorAds* m_ads = nullptr;
+    void StartAds(Talvero::TalEngine& gameEngine);
+    bool IsRatePromptDue() const { return m_isRatePromptDue && m_isRatePromptDue(); }
+
+    Talvero::AdInterstitialManager* m_interstitialManager = nullptr;
+    std::function<bool()> m_isRatePromptDue;
+    std::unique_ptr<Talvero::AdmobController> m_admobController;
+    // The networks' adapters; the managers hold them by pointer.
+    std::vector<std::unique_ptr<Talvero::IInterstitial>> m_interstitials;
+    std::vector<std::unique_ptr<Talvero::IReward>> m_rewards;
     LarkmoorAisle* m_aisleData = nullptr;
     int m_currentScene = 0;
     std::string m_currentBGM;

@@ -179,6 +179,22 @@ void Runtime::KeepAcrossLoads(SceneObject* obj) {
     top->SetParent(m_keptRoot.get(), true);
 }
 
+namespace {
+SceneObject* FindNamedBelow(SceneObject& obj, std::string_view name) {
+    for (size_t i = 0; i < obj.ChildCount(); ++i) {
+        SceneObject* child = obj.Child(i);
+        if (child->Name() == name) return child;
+        if (SceneObject* found = FindNamedBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+SceneObject* Runtime::FindObjectNamed(std::string_view name) {
+    if (SceneObject* kept = FindNamedBelow(*m_keptRoot, name)) return kept;
+    return FindNamedBelow(*m_sceneRoot, name);
+}
+
 SceneObject* Runtime::FindObject(std::string_view path) {
     if (!path.empty() && path[0] == '/') path.remove_prefix(1);
     if (path.empty()) return nullptr;

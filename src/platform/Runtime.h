@@ -69,6 +69,8 @@ class Runtime {
     void KeepAcrossLoads(SceneObject* obj);
     // Finds an object by path from the top ("Canvas/Shelf/Apple"), in the scene, then among kept objects.
     SceneObject* FindObject(std::string_view path);
+    // The first object of that name anywhere, depth first, among kept objects, then in the scene.
+    SceneObject* FindObjectNamed(std::string_view name);
 
     // Deferred to the end of the frame.
     void Destroy(SceneObject* obj);
