@@ -15,7 +15,8 @@ void AdInterstitialManager::Init(int maxInterval) {
 
 void AdInterstitialManager::Add(IInterstitial* interstitial) {
     if (!interstitial) return;
-    if (std::find(m_interstitials.begin(), m_interstitials.end(), interstitial) != m_interstitials.end()) return;
+    if (std::find(m_interstitials.begin(), m_interstitials.end(), interstitial) != m_interstitials.end())
+        return;
     m_interstitials.push_back(interstitial);
 }
 
@@ -24,8 +25,9 @@ void AdInterstitialManager::Show(const std::function<void()>& onShow) {
     m_candidates = m_interstitials;
     while (!m_candidates.empty()) {
         // min_element keeps the first of equal orders, the one added first.
-        auto next = std::min_element(m_candidates.begin(), m_candidates.end(),
-                                     [](IInterstitial* a, IInterstitial* b) { return a->Order() < b->Order(); });
+        auto next =
+            std::min_element(m_candidates.begin(), m_candidates.end(),
+                             [](IInterstitial* a, IInterstitial* b) { return a->Order() < b->Order(); });
         if ((*next)->ShowInterstitial()) break;
         m_candidates.erase(next);
     }

@@ -32,20 +32,20 @@ void AdMobInterstitial::Load() {
     }
     Platform::AdRequest request;
     request.tagForChildDirectedTreatment = m_tagForChild;
-    Admob().LoadFullScreen(Sdk::FullScreenKind::Interstitial, m_unitId, request,
-                           [this, alive = m_alive](const Sdk::LoadResult& result) {
-                               if (!*alive) return;
-                               if (!result.ad || !result.error.empty()) {
-                                   Platform::Log::Error("interstitial ad failed to load an ad with error : " +
-                                                        result.error);
-                                   return;
-                               }
-                               Platform::Log::Info("Interstitial ad loaded with response : " + result.responseInfo);
-                               m_interstitial = result.ad;
-                               Admob().SetOnClosed(m_interstitial, [this, alive] {
-                                   if (*alive) Load();
-                               });
-                           });
+    Admob().LoadFullScreen(
+        Sdk::FullScreenKind::Interstitial, m_unitId, request,
+        [this, alive = m_alive](const Sdk::LoadResult& result) {
+            if (!*alive) return;
+            if (!result.ad || !result.error.empty()) {
+                Platform::Log::Error("interstitial ad failed to load an ad with error : " + result.error);
+                return;
+            }
+            Platform::Log::Info("Interstitial ad loaded with response : " + result.responseInfo);
+            m_interstitial = result.ad;
+            Admob().SetOnClosed(m_interstitial, [this, alive] {
+                if (*alive) Load();
+            });
+        });
 }
 
 bool AdMobInterstitial::ShowInterstitial() {
@@ -77,19 +77,20 @@ void AdMobReward::Load() {
     }
     Platform::AdRequest request;
     request.tagForChildDirectedTreatment = m_tagForChild;
-    Admob().LoadFullScreen(Sdk::FullScreenKind::Rewarded, m_unitID, request,
-                           [this, alive = m_alive](const Sdk::LoadResult& result) {
-                               if (!*alive) return;
-                               if (!result.ad || !result.error.empty()) {
-                                   Platform::Log::Info("Rewarded ad failed to load an ad with error : " + result.error);
-                                   return;
-                               }
-                               Platform::Log::Info("Rewarded ad loaded with response : " + result.responseInfo);
-                               m_rewardedAd = result.ad;
-                               Admob().SetOnClosed(m_rewardedAd, [this, alive] {
-                                   if (*alive) Load();
-                               });
-                           });
+    Admob().LoadFullScreen(
+        Sdk::FullScreenKind::Rewarded, m_unitID, request,
+        [this, alive = m_alive](const Sdk::LoadResult& result) {
+            if (!*alive) return;
+            if (!result.ad || !result.error.empty()) {
+                Platform::Log::Info("Rewarded ad failed to load an ad with error : " + result.error);
+                return;
+            }
+            Platform::Log::Info("Rewarded ad loaded with response : " + result.responseInfo);
+            m_rewardedAd = result.ad;
+            Admob().SetOnClosed(m_rewardedAd, [this, alive] {
+                if (*alive) Load();
+            });
+        });
 }
 
 bool AdMobReward::ShowReward(IRewardAdListener& listener) {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/AdSdks.h"
-#include "platform/ScriptRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/ScriptRegistry.h"
 
 namespace Talvero {
 

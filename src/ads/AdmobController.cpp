@@ -23,11 +23,12 @@ std::string Trimmed(const std::string& s) {
 AdmobController::AdmobController(AdInterstitialManager* interstitialManager, AdRewardManager* rewardManager,
                                  BannerAdmobData bannerAdmobData, InterstitialAdmobData interstitialAdmobData,
                                  RewardAdmobData rewardAdmobData, bool isHideBanner, bool isHideBannerInMenu)
-    : m_hideBanner(isHideBanner), m_hideBannerInMenu(isHideBannerInMenu), m_bannerAdmobData(std::move(bannerAdmobData)),
-      m_interstitialAdmobData(std::move(interstitialAdmobData)), m_rewardAdmobData(std::move(rewardAdmobData)),
-      m_interstitialManager(interstitialManager), m_rewardManager(rewardManager),
-      IsInHideBannerScene([] { return false; }), ShouldShowAds([] { return true; }),
-      m_alive(std::make_shared<bool>(true)) {}
+    : m_hideBanner(isHideBanner), m_hideBannerInMenu(isHideBannerInMenu),
+      m_bannerAdmobData(std::move(bannerAdmobData)),
+      m_interstitialAdmobData(std::move(interstitialAdmobData)),
+      m_rewardAdmobData(std::move(rewardAdmobData)), m_interstitialManager(interstitialManager),
+      m_rewardManager(rewardManager), IsInHideBannerScene([] { return false; }),
+      ShouldShowAds([] { return true; }), m_alive(std::make_shared<bool>(true)) {}
 
 AdmobController::~AdmobController() {
     *m_alive = false;
@@ -116,7 +117,8 @@ void AdmobController::OnBannerLoaded() {
 }
 
 void AdmobController::OnBannerFailed(const std::string& message) {
-    Platform::Log::Info("*****load admob banner  failed : " + message + " " + m_bannerAdmobData.m_unitIdAndroid);
+    Platform::Log::Info("*****load admob banner  failed : " + message + " " +
+                        m_bannerAdmobData.m_unitIdAndroid);
     if (!BannerLoaded) DestroyBanner();
 }
 

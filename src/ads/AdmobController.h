@@ -21,7 +21,8 @@ class AdmobController {
     AdmobController(const AdmobController&) = delete;
     AdmobController& operator=(const AdmobController&) = delete;
 
-    void SetSystemFunc(std::function<bool()> funcIsInHideBannerScene, std::function<bool()> funcShouldShowAds);
+    void SetSystemFunc(std::function<bool()> funcIsInHideBannerScene,
+                       std::function<bool()> funcShouldShowAds);
     // testConfig may be null.
     void OnStart(bool admobGDPRActive, const AdmobTestConfig* testConfig);
     void ShowBanner(bool flag);

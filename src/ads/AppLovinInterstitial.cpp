@@ -2,8 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/ScriptRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/ScriptRegistry.h"
 
 namespace Talvero {
 
@@ -34,10 +34,6 @@ AppLovinInterstitial::AppLovinInterstitial(const std::string& data_m_unitId, int
     Platform::Log::Info("done applovin listener");
     Platform::Log::Info("preload ON INIT");
     AppLovin().PreloadInterstitial();
-}
-
-AppLovinInterstitial::~AppLovinInterstitial() {
-    if (AppLovinListener* listener = FindListener()) listener->SetController(nullptr);
 }
 
 bool AppLovinInterstitial::ShowInterstitial() {

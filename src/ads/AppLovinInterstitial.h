@@ -28,8 +28,8 @@ class AppLovinInterstitial : public IInterstitial {
     // The name the ad system's object gets when the engine instantiates its template.
     static constexpr const char* ListenerObject = "AdSys(Clone)";
 
+    // The adapter lives as long as the game: the listener keeps pointing at it.
     AppLovinInterstitial(const std::string& data_m_unitId, int data_m_showOrder);
-    ~AppLovinInterstitial() override;
     AppLovinInterstitial(const AppLovinInterstitial&) = delete;
     AppLovinInterstitial& operator=(const AppLovinInterstitial&) = delete;
 
@@ -47,7 +47,9 @@ class AppLovinInterstitial : public IInterstitial {
 // Sits on the ad system's object and hands the plug-in's event texts to the adapter.
 class AppLovinListener : public Platform::Script, public Platform::IAppLovinEventReceiver {
   public:
-    void SetController(AppLovinInterstitial* appLovinInterstitial) { m_appLovinInterstitial = appLovinInterstitial; }
+    void SetController(AppLovinInterstitial* appLovinInterstitial) {
+        m_appLovinInterstitial = appLovinInterstitial;
+    }
     void onAppLovinEventReceived(const std::string& ev) override;
 
   private:

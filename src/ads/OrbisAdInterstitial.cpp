@@ -51,7 +51,8 @@ void OrbisAdsAudienceData::Init(bool isAmazon) const {
     Orbis().SetMetaData("user", "nonbehavioral", "true");
 }
 
-COrbisAdUnit::COrbisAdUnit(const OrbisAdData& adData, const Texts& texts) : m_order(adData.m_showOrder), m_texts(texts) {
+COrbisAdUnit::COrbisAdUnit(const OrbisAdData& adData, const Texts& texts)
+    : m_order(adData.m_showOrder), m_texts(texts) {
     if (Orbis().IsInitialized()) return;
     Platform::Log::Info(m_texts.init);
     Orbis().Initialize(adData.GameId(), false, this);
@@ -98,12 +99,14 @@ void COrbisAdUnit::OnShowStart(const std::string&) {
     Load();
 }
 
-void COrbisAdUnit::OnShowFailure(const std::string& placementId, const std::string& error, const std::string& message) {
+void COrbisAdUnit::OnShowFailure(const std::string& placementId, const std::string& error,
+                                 const std::string& message) {
     Platform::Log::Info(m_texts.showError + placementId + ": " + error + " - " + message);
     Load();
 }
 
-OrbisAdInterstitial::OrbisAdInterstitial(const OrbisAdData& adData) : COrbisAdUnit(adData, InterstitialTexts) {}
+OrbisAdInterstitial::OrbisAdInterstitial(const OrbisAdData& adData)
+    : COrbisAdUnit(adData, InterstitialTexts) {}
 
 OrbisAdReward::OrbisAdReward(const OrbisAdData& adData) : COrbisAdUnit(adData, RewardTexts) {}
 
@@ -112,7 +115,8 @@ bool OrbisAdReward::ShowReward(IRewardAdListener& listener) {
     return TryShow();
 }
 
-void OrbisAdReward::OnShowComplete(const std::string& placementId, Platform::OrbisAdsShowCompletionState state) {
+void OrbisAdReward::OnShowComplete(const std::string& placementId,
+                                   Platform::OrbisAdsShowCompletionState state) {
     if (placementId != "rewardedVideo" || state != Platform::OrbisAdsShowCompletionState::Completed) return;
     Platform::Log::Info("orbis ads Rewarded Ad Completed");
     if (IRewardAdListener* listener = m_listener) {

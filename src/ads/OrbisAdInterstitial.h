@@ -59,7 +59,8 @@ class COrbisAdUnit : public Platform::IOrbisAdsInitializationListener,
     void OnAdsAdLoaded(const std::string& placementId) override;
     void OnAdsFailedToLoad(const std::string& placementId, const std::string& error,
                            const std::string& message) override;
-    void OnShowFailure(const std::string& placementId, const std::string& error, const std::string& message) override;
+    void OnShowFailure(const std::string& placementId, const std::string& error,
+                       const std::string& message) override;
     void OnShowStart(const std::string& placementId) override;
     void OnShowClick(const std::string&) override {}
     void OnShowComplete(const std::string&, Platform::OrbisAdsShowCompletionState) override {}

@@ -68,7 +68,7 @@ void LarkmoorSystem::StartAds(Talvero::TalEngine& gameEngine) {
     auto* adSystem = gameEngine.GetSystem<Talvero::AdSystem>();
     m_interstitialManager = adSystem ? adSystem->GetManager<Talvero::AdInterstitialManager>() : nullptr;
     auto* rewardManager = adSystem ? adSystem->GetManager<Talvero::AdRewardManager>() : nullptr;
-    if (!adSystem) Platform::Log::Warning("larkmoor system: no ad system, the game runs without ads");
+    if (!adSystem) Platform::Log::Info("larkmoor system: no ad system, the game runs without ads");
 
     m_orbisAdsAudience.Init(IsAmazon);
     auto addReward = [&](std::unique_ptr<Talvero::IReward> reward) {
@@ -95,12 +95,13 @@ void LarkmoorSystem::StartAds(Talvero::TalEngine& gameEngine) {
             sdks.kidoz->Init(m_kidozData.m_publisherId, m_kidozData.m_securityToken);
             sdks.kidoz->OnInitSuccess([this, addInterstitial] {
                 Platform::Log::Info("kidoz init success, init interstitial");
-                addInterstitial(std::make_unique<Talvero::KidozInterstitial>(m_interstitialKidoz.m_showOrder));
+                addInterstitial(
+                    std::make_unique<Talvero::KidozInterstitial>(m_interstitialKidoz.m_showOrder));
             });
         }
         if (m_interstitialAppLovin.m_shouldLoad)
-            addInterstitial(std::make_unique<Talvero::AppLovinInterstitial>(m_interstitialAppLovin.m_unitId,
-                                                                            m_interstitialAppLovin.m_showOrder));
+            addInterstitial(std::make_unique<Talvero::AppLovinInterstitial>(
+                m_interstitialAppLovin.m_unitId, m_interstitialAppLovin.m_showOrder));
         if (m_interstitialOrbis.m_shouldLoad)
             addInterstitial(std::make_unique<Talvero::OrbisAdInterstitial>(m_interstitialOrbis));
     }

@@ -132,7 +132,8 @@ class IOrbisAdsSdk {
   public:
     virtual ~IOrbisAdsSdk() = default;
     virtual bool IsInitialized() const = 0;
-    virtual void Initialize(const std::string& gameId, bool testMode, IOrbisAdsInitializationListener* listener) = 0;
+    virtual void Initialize(const std::string& gameId, bool testMode,
+                            IOrbisAdsInitializationListener* listener) = 0;
     virtual void Load(const std::string& placementId, IOrbisAdsLoadListener* listener) = 0;
     virtual void Show(const std::string& placementId, IOrbisAdsShowListener* listener) = 0;
     // A named settings group with one key set to a value.

@@ -63,7 +63,8 @@ void OnClick(SceneObject* obj, const void* target, std::function<void()> fn) {
     EventTrigger& trigger = obj->AddComponent<EventTrigger>();
     EventTrigger::Entry entry;
     entry.eventID = EventTriggerType::PointerClick;
-    entry.callback.Add(PointerEventCallback(target, 0, [fn = std::move(fn)](const PointerEventData&) { fn(); }));
+    entry.callback.Add(
+        PointerEventCallback(target, 0, [fn = std::move(fn)](const PointerEventData&) { fn(); }));
     trigger.Triggers().push_back(std::move(entry));
 }
 
@@ -152,7 +153,8 @@ class HouseAdNetwork::AdmobFace final : public IAdmobSdk {
         m_n.m_lastConsentRequest = request;
         if (!m_n.m_settings.m_consentAnswers) return;
         m_n.After(0, [this, onUpdated = std::move(onUpdated)] {
-            onUpdated(m_n.m_settings.m_consentError ? "house ads: the consent service cannot be reached" : "");
+            onUpdated(m_n.m_settings.m_consentError ? "house ads: the consent service cannot be reached"
+                                                    : "");
         });
     }
     void LoadAndShowConsentFormIfRequired(Done onDismissed) override {
@@ -162,7 +164,9 @@ class HouseAdNetwork::AdmobFace final : public IAdmobSdk {
         }
         m_n.ShowConsentPanel([onDismissed = std::move(onDismissed)] { onDismissed(""); });
     }
-    bool CanRequestAds() const override { return !m_n.ConsentRequired() && m_n.StoredConsent() != "declined"; }
+    bool CanRequestAds() const override {
+        return !m_n.ConsentRequired() && m_n.StoredConsent() != "declined";
+    }
     void Initialize(std::function<void()> onComplete) override { m_n.After(0, std::move(onComplete)); }
 
     int CreateBanner(const std::string& unitId, BannerEvents events) override {
@@ -201,7 +205,9 @@ class HouseAdNetwork::AdmobFace final : public IAdmobSdk {
                         std::function<void(const LoadResult&)> onAnswer) override {
         m_n.m_lastAdRequest = request;
         if (!m_n.UnitKnown(unitId)) {
-            m_n.After(0, [onAnswer = std::move(onAnswer)] { onAnswer({0, "house ads: unknown ad unit", ""}); });
+            m_n.After(0, [onAnswer = std::move(onAnswer)] {
+                onAnswer({0, "house ads: unknown ad unit", ""});
+            });
             return;
         }
         m_n.Fetch([this, kind, onAnswer = std::move(onAnswer)](const std::string& error, int card) {
@@ -261,7 +267,8 @@ class HouseAdNetwork::AppLovinFace final : public IAppLovinSdk {
     void SetSdkKey(const std::string& key) override { m_key = key; }
     void InitializeSdk() override {
         m_initialized = m_n.UnitKnown(m_key);
-        if (!m_initialized) Log::Warning("house ads: interstitial plug-in has no usable sdk key '" + m_key + "'");
+        if (!m_initialized)
+            Log::Warning("house ads: interstitial plug-in has no usable sdk key '" + m_key + "'");
     }
     void SetUnityAdListener(const std::string& objectName) override { m_listener = objectName; }
     void PreloadInterstitial() override {
@@ -284,8 +291,8 @@ class HouseAdNetwork::AppLovinFace final : public IAppLovinSdk {
     void ShowInterstitial() override {
         if (!m_preloaded) return;
         m_preloaded = false;
-        m_n.OpenFullScreen(false, m_card, [this] { Send("DISPLAYEDINTER"); }, {},
-                           [this](bool) { Send("HIDDENINTER"); });
+        m_n.OpenFullScreen(
+            false, m_card, [this] { Send("DISPLAYEDINTER"); }, {}, [this](bool) { Send("HIDDENINTER"); });
     }
 
   private:
@@ -371,9 +378,9 @@ class HouseAdNetwork::KidozFace final : public IKidozSdk {
     void ShowSlot(Slot& slot, bool rewarded) {
         if (!slot.loaded) return;
         slot.loaded = false;
-        m_n.OpenFullScreen(
-            rewarded, slot.card, {}, rewarded ? Event([this] { Fire(m_rewardedDone); }) : Event(),
-            [this, &slot](bool) { Fire(slot.closed); });
+        m_n.OpenFullScreen(rewarded, slot.card, {},
+                           rewarded ? Event([this] { Fire(m_rewardedDone); }) : Event(),
+                           [this, &slot](bool) { Fire(slot.closed); });
     }
 
     HouseAdNetwork& m_n;
@@ -395,7 +402,8 @@ class HouseAdNetwork::OrbisFace final : public IOrbisAdsSdk {
         if (m_initialized) return;
         if (!m_n.UnitKnown(gameId)) {
             m_n.After(0, [listener, gameId] {
-                if (listener) listener->OnInitializationFailed("INVALID_ARGUMENT", "unknown game id '" + gameId + "'");
+                if (listener)
+                    listener->OnInitializationFailed("INVALID_ARGUMENT", "unknown game id '" + gameId + "'");
             });
             return;
         }
@@ -413,7 +421,8 @@ class HouseAdNetwork::OrbisFace final : public IOrbisAdsSdk {
     void Load(const std::string& placementId, IOrbisAdsLoadListener* listener) override {
         if (!m_initialized) {
             m_n.After(0, [listener, placementId] {
-                if (listener) listener->OnAdsFailedToLoad(placementId, "NOT_INITIALIZED", "the network is not ready");
+                if (listener)
+                    listener->OnAdsFailedToLoad(placementId, "NOT_INITIALIZED", "the network is not ready");
             });
             return;
         }
@@ -439,16 +448,20 @@ class HouseAdNetwork::OrbisFace final : public IOrbisAdsSdk {
         if (it != m_loaded.end()) m_loaded.erase(it);
         bool rewarded = placementId == "rewardedVideo";
         if (!error && !m_n.OpenFullScreen(
-                          rewarded, card, [listener, placementId] {
+                          rewarded, card,
+                          [listener, placementId] {
                               if (listener) listener->OnShowStart(placementId);
-                          }, {},
+                          },
+                          {},
                           [listener, placementId](bool completed) {
                               if (listener)
-                                  listener->OnShowComplete(placementId, completed ? OrbisAdsShowCompletionState::Completed
-                                                                              : OrbisAdsShowCompletionState::Skipped);
+                                  listener->OnShowComplete(placementId,
+                                                           completed ? OrbisAdsShowCompletionState::Completed
+                                                                     : OrbisAdsShowCompletionState::Skipped);
                           }))
             error = "INTERNAL_ERROR";
-        if (error && listener) listener->OnShowFailure(placementId, error, "house ads: the ad cannot be shown");
+        if (error && listener)
+            listener->OnShowFailure(placementId, error, "house ads: the ad cannot be shown");
     }
     void SetMetaData(const std::string& group, const std::string& key, const std::string& value) override {
         m_n.m_orbisMetaData.push_back({group, key, value});
@@ -513,7 +526,8 @@ bool HouseAdNetwork::Roll(float share) const {
 }
 
 bool HouseAdNetwork::UnitKnown(const std::string& unitId) const {
-    return unitId.size() > HouseAdSettings::UnitPrefix.size() && unitId.starts_with(HouseAdSettings::UnitPrefix);
+    return unitId.size() > HouseAdSettings::UnitPrefix.size() &&
+           unitId.starts_with(HouseAdSettings::UnitPrefix);
 }
 
 const HouseAdCard* HouseAdNetwork::Card(int index) const {
@@ -560,7 +574,8 @@ void HouseAdNetwork::Update(float dt) {
         if (o.countdown->GetText() != digits) o.countdown->SetText(digits);
     }
     if (m_panel.kind == PanelKind::Rewarded) {
-        float share = m_settings.m_rewardSeconds > 0 ? std::min(1.0f, m_panel.elapsed / m_settings.m_rewardSeconds) : 1;
+        float share =
+            m_settings.m_rewardSeconds > 0 ? std::min(1.0f, m_panel.elapsed / m_settings.m_rewardSeconds) : 1;
         o.progressFill->Rect().SetAnchorMax({share, 1});
         if (share >= 1 && !m_panel.earned) {
             m_panel.earned = true;
@@ -635,8 +650,14 @@ bool HouseAdNetwork::OpenFullScreen(bool rewarded, int card, std::function<void(
         return false;
     }
     Overlay& o = GetOverlay();
-    m_panel = Panel{rewarded ? PanelKind::Rewarded : PanelKind::Interstitial, card, false, false, 0,
-                    std::move(onDrawn), std::move(onEarned), std::move(onClosed)};
+    m_panel = Panel{rewarded ? PanelKind::Rewarded : PanelKind::Interstitial,
+                    card,
+                    false,
+                    false,
+                    0,
+                    std::move(onDrawn),
+                    std::move(onEarned),
+                    std::move(onClosed)};
     o.picture->SetSprite(c->m_sprite);
     o.line->SetText(c->m_text);
     o.close->SetActive(m_settings.m_closeCountdown <= 0);
@@ -656,8 +677,9 @@ void HouseAdNetwork::PressClose() {
 }
 
 void HouseAdNetwork::ClosePanel(bool completed) {
-    Log::Info(m_panel.kind == PanelKind::Rewarded && !completed ? "house ads: rewarded ad closed before its end"
-                                                                : "house ads: ad closed");
+    Log::Info(m_panel.kind == PanelKind::Rewarded && !completed
+                  ? "house ads: rewarded ad closed before its end"
+                  : "house ads: ad closed");
     auto onClosed = std::move(m_panel.onClosed);
     bool drawn = m_panel.drawn;
     m_panel = Panel{};

@@ -127,8 +127,8 @@ class HouseAdNetwork {
     bool Roll(float share) const;
     bool UnitKnown(const std::string& unitId) const;
     // False when another panel is open or the card has no picture to draw.
-    bool OpenFullScreen(bool rewarded, int card, std::function<void()> onDrawn, std::function<void()> onEarned,
-                        std::function<void(bool completed)> onClosed);
+    bool OpenFullScreen(bool rewarded, int card, std::function<void()> onDrawn,
+                        std::function<void()> onEarned, std::function<void(bool completed)> onClosed);
     void ShowConsentPanel(std::function<void()> onAnswered);
     void ClosePanel(bool completed);
     const HouseAdCard* Card(int index) const;
