@@ -18,6 +18,7 @@
 #include "platform/Runtime.h"
 #include "platform/ScriptRegistry.h"
 #include "pretend/PtdPersister.h"
+#include "rating/RateGameManager.h"
 
 namespace Larkmoor {
 
@@ -65,6 +66,7 @@ void LarkmoorSystem::StartSystem(Talvero::TalEngine& gameEngine) {
 }
 
 void LarkmoorSystem::StartAds(Talvero::TalEngine& gameEngine) {
+    m_rateGameManager = gameEngine.GetSystem<Talvero::RateGameManager>();
     auto* adSystem = gameEngine.GetSystem<Talvero::AdSystem>();
     m_interstitialManager = adSystem ? adSystem->GetManager<Talvero::AdInterstitialManager>() : nullptr;
     auto* rewardManager = adSystem ? adSystem->GetManager<Talvero::AdRewardManager>() : nullptr;
@@ -118,6 +120,10 @@ void LarkmoorSystem::OnChangeScene(int index) {
     bool ratePromptDue = IsRatePromptDue();
     m_currentScene = index;
     if (!ratePromptDue && m_interstitialManager) m_interstitialManager->AddInterval();
+}
+
+bool LarkmoorSystem::IsRatePromptDue() const {
+    return m_rateGameManager && m_rateGameManager->IsExceedCounter() && !m_rateGameManager->IsStopShowRate();
 }
 
 void LarkmoorSystem::DestroyBanner(int banner) {

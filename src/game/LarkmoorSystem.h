@@ -26,6 +26,7 @@ class AdInterstitialManager;
 class AdmobController;
 class IInterstitial;
 class IReward;
+class RateGameManager;
 } // namespace Talvero
 
 namespace Larkmoor {
@@ -74,8 +75,6 @@ class LarkmoorSystem : public Talvero::PtdSystem, public Talvero::IBackgroundMus
     // Null until the ad set-up has run.
     Talvero::AdmobController* Admob() const { return m_admobController.get(); }
     Talvero::AdInterstitialManager* InterstitialManager() const { return m_interstitialManager; }
-    // Until the rate prompt's manager is a system, whether its prompt is due is asked here.
-    void SetRatePromptDue(std::function<bool()> isDue) { m_isRatePromptDue = std::move(isDue); }
 
     Talvero::SfxManager* SoundManager() const { return m_sfxManager; }
     int CurrentScene() const { return m_currentScene; }
@@ -106,10 +105,11 @@ class LarkmoorSystem : public Talvero::PtdSystem, public Talvero::IBackgroundMus
     Talvero::GamePersisters* m_persisters = nullptr;
     Talvero::PtdPersister* m_ptdPersister = nullptr;
     void StartAds(Talvero::TalEngine& gameEngine);
-    bool IsRatePromptDue() const { return m_isRatePromptDue && m_isRatePromptDue(); }
+    // The rate prompt has counted enough and has not been ended for good.
+    bool IsRatePromptDue() const;
 
     Talvero::AdInterstitialManager* m_interstitialManager = nullptr;
-    std::function<bool()> m_isRatePromptDue;
+    Talvero::RateGameManager* m_rateGameManager = nullptr;
     std::unique_ptr<Talvero::AdmobController> m_admobController;
     // The networks' adapters; the managers hold them by pointer.
     std::vector<std::unique_ptr<Talvero::IInterstitial>> m_interstitials;

@@ -3,7 +3,6 @@
 #include "ads/AdInterstitialManager.h"
 #include "ads/AdSystem.h"
 #include "core/ISceneStarter.h"
-#include "core/TalEngine.h"
 #include "platform/ScriptRegistry.h"
 
 namespace Talvero {
@@ -17,8 +16,7 @@ void PtdAdCounter::Fields(Platform::FieldVisitor& v) {
 
 void PtdAdCounter::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    TalEngine* engine = sceneStarter.Engine();
-    AdSystem* ads = engine ? engine->GetSystem<AdSystem>() : nullptr;
+    AdSystem* ads = sceneStarter.FindSystem<AdSystem>();
     m_interstitialManager = ads ? ads->GetManager<AdInterstitialManager>() : nullptr;
 }
 
