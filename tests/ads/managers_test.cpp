@@ -72,7 +72,9 @@ TEST(AdInterstitialManager, TriesAdaptersByOrderUntilOneShows) {
         {"orders 2, 0, 1 with order 0 not ready",
          {{"two", 2, true, asked}, {"zero", 0, false, asked}, {"one", 1, true, asked}},
          {"zero", "one"}},
-        {"equal orders: the one added first", {{"first", 0, true, asked}, {"second", 0, true, asked}}, {"first"}},
+        {"equal orders: the one added first",
+         {{"first", 0, true, asked}, {"second", 0, true, asked}},
+         {"first"}},
         {"none ready: every one asked once", {{"b", 1, false, asked}, {"a", 0, false, asked}}, {"a", "b"}},
     };
     for (Case& c : cases) {

@@ -121,7 +121,8 @@ TEST_F(HouseAds, AdmobInterstitialThatCannotLoadOrShowLogsAndStaysDark) {
             Tick();
             EXPECT_EQ(net->OpenPanel(), Panel::None) << c.what;
             if (c.logged) {
-                EXPECT_TRUE(log.Contains(std::string("interstitial ad failed to load an ad with error : ") + c.logged))
+                EXPECT_TRUE(log.Contains(std::string("interstitial ad failed to load an ad with error : ") +
+                                         c.logged))
                     << c.what;
                 EXPECT_GE(log.Count(Platform::LogLevel::Error), 1) << c.what;
             }
@@ -191,7 +192,8 @@ TEST_F(HouseAds, ConsentFlowDecidesWhetherAdmobStarts) {
             EXPECT_EQ(net->BannerVisible(), c.started) << c.what;
             EXPECT_EQ(log.Contains("admob consent error "), c.error) << c.what;
             EXPECT_EQ(log.Count(Platform::LogLevel::Error), c.error ? 1 : 0) << c.what;
-            EXPECT_EQ(log.Contains("admob consent updated"), c.gdpr && std::string(c.consent) != "consent=silent")
+            EXPECT_EQ(log.Contains("admob consent updated"),
+                      c.gdpr && std::string(c.consent) != "consent=silent")
                 << c.what;
         }
         net.reset();
@@ -270,8 +272,9 @@ TEST_F(HouseAds, AppLovinBecomesReadyThroughItsListenerAndPreloadsAfterEachAd) {
         const char* text;
         bool readyAfter;
     };
-    for (const Event& e : {Event{"xLOADEDINTERx", true}, Event{"DISPLAYEDINTER", true}, Event{"LOADINTERFAILED", false},
-                           Event{"LOADEDINTER", true}, Event{"LOADINTERFAILED!", true}, Event{"HIDDENINTER", false}}) {
+    for (const Event& e :
+         {Event{"xLOADEDINTERx", true}, Event{"DISPLAYEDINTER", true}, Event{"LOADINTERFAILED", false},
+          Event{"LOADEDINTER", true}, Event{"LOADINTERFAILED!", true}, Event{"HIDDENINTER", false}}) {
         ad.OnCallbackReceived(e.text);
         EXPECT_EQ(ad.IsReady(), e.readyAfter) << e.text;
     }
@@ -337,10 +340,11 @@ TEST_F(HouseAds, AudienceSettingsFollowTheTargetAndTheStore) {
         std::vector<std::string> metaData;
         bool logged;
     };
-    for (const Case& c : {Case{OrbisAdsAudienceTarget::Family, false, {"privacy.mode=app", "user.nonbehavioral=true"}, true},
-                          Case{OrbisAdsAudienceTarget::Mixed, false, {"privacy.mode=mixed", "user.nonbehavioral=true"}, true},
-                          Case{OrbisAdsAudienceTarget::NonFamily, false, {}, true},
-                          Case{OrbisAdsAudienceTarget::Family, true, {}, false}}) {
+    for (const Case& c :
+         {Case{OrbisAdsAudienceTarget::Family, false, {"privacy.mode=app", "user.nonbehavioral=true"}, true},
+          Case{OrbisAdsAudienceTarget::Mixed, false, {"privacy.mode=mixed", "user.nonbehavioral=true"}, true},
+          Case{OrbisAdsAudienceTarget::NonFamily, false, {}, true},
+          Case{OrbisAdsAudienceTarget::Family, true, {}, false}}) {
         Start();
         log.Clear();
         OrbisAdsAudienceData audience;
