@@ -70,30 +70,13 @@ std::string_view LinkOpener::RefusalReason(std::string_view url) {
     return RefusedScheme;
 }
 
-std::string LinkOpener::Printable(std::string_view url) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(url.size());
-    for (char c : url) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            out += "\\x";
-            out += Hex[u >> 4];
-            out += Hex[u & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 bool LinkOpener::Open(std::string_view url) {
     std::string_view reason = RefusalReason(url);
     if (!reason.empty()) {
         if (reason == RefusedEmpty)
             Log::Warning(reason);
         else
-            Log::Warning(std::string(reason) + "\"" + Printable(url) + "\"");
+            Log::Warning(std::string(reason) + "\"" + Log::Printable(url) + "\"");
         return false;
     }
     std::string address(url);

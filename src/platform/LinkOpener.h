@@ -26,9 +26,6 @@ class LinkOpener {
 
     static void SetMode(LinkMode mode);
     static LinkMode Mode();
-
-    // The address as it may go into a log line: control characters as \xNN.
-    static std::string Printable(std::string_view url);
 };
 
 } // namespace Platform

@@ -65,6 +65,23 @@ void Log::SetEchoToStderr(bool echo) {
     g_echo = echo;
 }
 
+std::string Log::Printable(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out += Hex[u >> 4];
+            out += Hex[u & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 LogCapture::LogCapture(bool echo) {
     m_hook = Log::AddHook([this](LogLevel level, std::string_view text, const Log::Where& where) {
         m_lines.push_back(

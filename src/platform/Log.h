@@ -39,6 +39,8 @@ class Log {
     static void RemoveHook(int id);
     // When false, lines are only given to the hooks.
     static void SetEchoToStderr(bool echo);
+    // Outside text as it may go into a log line: control characters as \xNN.
+    static std::string Printable(std::string_view text);
 };
 
 // Collects log lines while alive; for tests.

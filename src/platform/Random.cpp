@@ -39,6 +39,14 @@ std::uint64_t FreshUuidHash() {
     return std::hash<std::string_view>{}(bytes);
 }
 
+std::string NewUuidString() {
+    uuid_t id;
+    uuid_generate(id);
+    char text[37];
+    uuid_unparse_lower(id, text);
+    return text;
+}
+
 Random::Random(std::uint64_t seed) {
     std::uint64_t x = seed;
     for (auto& s : m_s)

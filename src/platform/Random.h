@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Platform {
 
@@ -32,5 +33,8 @@ class Random {
 
 // The hash of a freshly generated unique identifier.
 std::uint64_t FreshUuidHash();
+// A freshly generated unique identifier in its standard form: 32 lower-case hexadecimal digits
+// in groups of 8-4-4-4-12, joined by hyphens.
+std::string NewUuidString();
 
 } // namespace Platform

@@ -48,7 +48,7 @@ TEST(LinkOpener, RefusesAnythingButWebAndStoreAddresses) {
         {"https://example.org/\x7f", "\\x7f"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(LinkOpener::Printable(c.url));
+        SCOPED_TRACE(Log::Printable(c.url));
         LogCapture log;
         TracedLinks traced;
         EXPECT_FALSE(LinkOpener::Open(c.url));

@@ -277,6 +277,13 @@ def sfx_scan(dest):
     finish(synth(0.16, "sine", "1850", effects=("fade", "q", "0.005", "0.16", "0.02")), dest)
 
 
+def sfx_shutter(dest):
+    # Two short clicks of a camera shutter with a little spring between them.
+    click = synth(0.025, "whitenoise", effects=("highpass", "2500", "fade", "q", "0.001", "0.025", "0.02"))
+    spring = synth(0.06, "sine", "2400-1400", effects=("fade", "q", "0.002", "0.06", "0.05"))
+    finish(concat([click, fx(spring, "vol", "0.3"), silence(0.04), click]), dest)
+
+
 def sfx_coin(dest):
     a = concat([note("bell", "B6", 0.08), note("bell", "E7", 0.45)])
     finish(fx(a, "pad", "0", "0.25", "reverb", "20"), dest)
@@ -352,6 +359,7 @@ SOUNDS = [
     ("print", sfx_print, "the receipt printer"),
     ("cash_register", sfx_cash_register, "the till opens after paying"),
     ("coin", sfx_coin, "a coin or note is picked up"),
+    ("shutter", sfx_shutter, "the camera button saved a picture"),
 ]
 
 

@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/ScreenReader.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -45,6 +46,7 @@ Backend::Backend(Platform::Runtime& runtime) : m_runtime(runtime) {
 
 Backend::~Backend() {
     m_runtime.SetRender(nullptr);
+    if (m_drawer) ScreenReader::Set(nullptr);
 }
 
 bool Backend::Open(const BackendOptions& options) {
@@ -70,6 +72,13 @@ bool Backend::Open(const BackendOptions& options) {
     m_runtime.SetRender([this] {
         if (!m_headless || !m_shots.empty()) m_drawer->Draw(m_runtime);
         if (!m_shots.empty()) SaveShots();
+    });
+    // The game's camera reads the finished frame; headless frames are drawn only when read.
+    ScreenReader::Set([this](std::vector<std::uint8_t>& rgb, int& width, int& height) {
+        if (m_headless) m_drawer->Draw(m_runtime);
+        width = m_screen.Width();
+        height = m_screen.Height();
+        return m_screen.ReadPixels(rgb);
     });
     m_last = std::chrono::steady_clock::now();
     return true;

@@ -1,10 +1,11 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <filesystem>
+#include <vector>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Png.h"
 
 namespace Platform::Sdl {
 
@@ -100,26 +101,14 @@ bool Screen::SavePng(const std::string& file, std::string& error) {
 }
 
 bool WritePng(const std::string& file, const std::uint8_t* rgb, int width, int height, std::string& error) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgb), width, height, 24,
-                                                        width * 3, SDL_PIXELFORMAT_RGB24);
-    if (!s) {
-        error = SDL_GetError();
+    std::vector<std::uint8_t> png =
+        Png::EncodeRgb({rgb, static_cast<size_t>(width) * static_cast<size_t>(height) * 3}, width, height);
+    if (png.empty()) {
+        error = "cannot encode " + file;
         return false;
     }
-    std::string temp = file + ".tmp";
-    bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) {
-        error = std::string("cannot write ") + file + ": " + IMG_GetError();
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot write " + file + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
+    if (!Files::WriteAllBytes(file, png)) {
+        error = "cannot write " + file;
         return false;
     }
     return true;
