@@ -13,6 +13,9 @@
 #include "platform/HouseAdNetwork.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/components/PtdAdCounter.h"
 #include "rating/RateGameManager.h"
 #include "support/files_support.h"
 
@@ -107,4 +110,46 @@ TEST_F(AdSetUp, SceneChangesCountTowardsInterstitialsExceptWhenTheRatePromptIsDu
     Frames(1);
     EXPECT_EQ(Interstitials().Interval().Cur, counted + 1);
     EXPECT_EQ(Game().CurrentScene(), 0);
+}
+
+TEST_F(AdSetUp, AdCounterCountsAChanceOnItsEventsOnlyWhileActive) {
+    ASSERT_TRUE(rt->LoadSceneNow("counter"));
+    Frames(1);
+    auto* controller = rt->FindObject("Canvas/Controller")->GetComponent<PtdGameController>();
+    auto* counter = rt->FindObject("Canvas/Main/Counter")->GetComponent<PtdAdCounter>();
+    ASSERT_NE(counter, nullptr);
+    const int start = Interstitials().Interval().Cur;
+    struct Case {
+        const char* sender;
+        const char* event;
+        bool active;
+        int counted;
+    };
+    for (const Case& c : {Case{"till", "ev_round_done", true, 1}, Case{"claw_machine", "ev_station_done", true, 1},
+                          Case{"till", "ev_station_done", true, 0}, Case{"someone", "ev_round_done", true, 0},
+                          Case{"till", "ev_round_done", false, 0}}) {
+        counter->SetIsActive(c.active);
+        const int before = Interstitials().Interval().Cur;
+        controller->BroadcastEvent(nullptr, BaseSenderEv(c.sender, c.event));
+        EXPECT_EQ(Interstitials().Interval().Cur, before + c.counted) << c.sender << " " << c.event;
+    }
+    EXPECT_EQ(Interstitials().Interval().Cur, start + 2);
+}
+
+TEST_F(AdSetUp, DestroyBannerHidesAndDestroysAViewAndIgnoresNone) {
+    ASSERT_TRUE(rt->LoadSceneNow("start")); // the game's own banner is switched off here
+    Platform::IAdmobSdk& admob = *Platform::AdSdks::Current().admob;
+    int banner = admob.CreateBanner("house/banner", {});
+    admob.LoadBanner(banner, {});
+    Frames(2);
+    admob.ShowBanner(banner);
+    auto* house = Engine().GetSystem<AdSystem>()->HouseAds();
+    ASSERT_NE(house, nullptr);
+    ASSERT_TRUE(house->BannerVisible());
+    Game().DestroyBanner(0);
+    EXPECT_TRUE(house->BannerVisible());
+    Game().DestroyBanner(banner);
+    EXPECT_FALSE(house->BannerVisible());
+    admob.ShowBanner(banner);
+    EXPECT_FALSE(house->BannerVisible()) << "a destroyed view cannot come back";
 }
