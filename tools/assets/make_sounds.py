@@ -368,7 +368,7 @@ SOUNDS = [
 # Spoken prompts and the names of the goods, in one friendly voice. Goods come from the sprite
 # script's table; only the aisles the game has scenes for are voiced (add an aisle here when its
 # scene is built).
-VOICE_AISLES = ("fruit", "vegetables", "bakery", "dairy")
+VOICE_AISLES = ("fruit", "vegetables", "bakery", "dairy", "fish", "toys", "sweets", "clothes", "makeup")
 VOICE, VOICE_PITCH, VOICE_SPEED = "en+f3", 72, 135
 
 
@@ -385,15 +385,17 @@ def say(words):
 
 def voice_clips():
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    from make_sprites import AISLES  # noqa: E402 (the goods' names live in the sprite table)
+    from make_sprites import AISLES, BURGER  # noqa: E402 (the goods' names live in the sprite table)
     clips = [
         ("voice_please_pay", say("Please pay!"), "spoken: please pay (the payment starts)"),
         ("voice_take_change", say("Take your change!"), "spoken: take your change"),
         ("voice_thank_you", say("Thank you!"), "spoken: thank you (the game is paid)"),
         ("voice_well_done", say("Well done!"), "spoken: well done (an aisle's list is complete)"),
     ]
-    for aisle, _, _, goods in AISLES:
-        if aisle not in VOICE_AISLES:
+    # The burger counter lists the fillings; the buns are always there.
+    fillings = [(name, None) for name, _, _, _ in BURGER if not name.startswith("bun")]
+    for aisle, _, _, goods in AISLES + [("burger", None, None, fillings)]:
+        if aisle not in VOICE_AISLES + ("burger",):
             continue
         for good, _ in goods:
             words = good.replace("_", " ")

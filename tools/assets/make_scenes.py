@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the scenes of the three station aisles and their aisle descriptions.
+"""Writes the generated aisle scenes with their aisle descriptions, and the lobby's street.
 
-    python3 tools/assets/make_station_scenes.py
+    python3 tools/assets/make_scenes.py
 
-The claw machine (toys), the vegetable scale (vege) and the fishing pond (fish) are built from the
-same pieces as the shelf aisles (list board, cart, answer badges, sparkle, home button,
+The stations (claw machine, vegetable scale, fishing pond, burger counter, fresh-food check) and
+the make-up, clothes and sweets shelves are built from the same pieces as the hand-made shelf
+aisles (list board, cart, answer badges, sparkle, home button,
 celebration) and wired by events; the scene files are written to assets/scenes/ and the
 descriptions to assets/resources/aisles/. Positions are canvas units of the 1920 x 1080 canvas
 around its centre, y up.
 """
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -188,19 +190,30 @@ def cart_save(name, sprite_of, path):
              "m_onSaveCartItemEvs": [recv("ev_leave_aisle", "celebrate"), recv("ev_home", "home")]}]
 
 
-def overlay(number, check_events, cart_place):
+def overlay(number, check_events, cart_place, hint_goal=None):
+    """The shop, its answers, the way home and the aisle's entry for the lobby. The shop names the
+    good to find and each right one; with hint_goal (where goods lying directly under Main are
+    dragged to) a hand shows the drag after eight idle seconds."""
     shop = {"type": "LarkmoorShop",
             "m_onCheckListEvs": [dict(recv(ev, sender, 2), m_onCheckResultEv=send("shop", "ev_result_"))
                                  for ev, sender in check_events],
             "m_onCompleteEvs": send("shop", "ev_list_done"),
             "m_listView": MAIN + "/List",
             "m_particleController": OVERLAY + "/Sparkle",
-            "m_particlePlace": OVERLAY}
+            "m_particlePlace": OVERLAY,
+            "m_voicePrefix": "voice_", "m_findVoicePrefix": "voice_find_", "m_doneVoice": "voice_well_done"}
+    hint = []
+    if hint_goal:
+        shop.update({"m_hintHand": OVERLAY + "/HintHand", "m_hintGoal": hint_goal, "m_goodsParent": MAIN,
+                     "m_hintDelay": 8})
+        hint = [obj("HintHand", rect(size=(150, 150), pivot=[0.5, 1]), [image("sprites/ui/hand_pointer")],
+                    active=False)]
     return obj("Overlay", stretch(), children=[
         {"template": "templates/answer_feedback", "rect": {"m_anchoredPosition": list(cart_place)}},
         {"template": "templates/sparkle"},
         {"template": "templates/home_button"},
         {"template": "templates/celebration"},
+        *hint,
         obj("LobbySave", rect(), [
             {"type": "PtdObject"}, {"type": "LarkmoorCartItem", "m_type": "aisle"},
             {"type": "LarkmoorCartItemSave", "m_isInjectAisle": True, "m_injectedAisleName": "aisle",
@@ -214,17 +227,20 @@ def overlay(number, check_events, cart_place):
     ])
 
 
-def scene(screen_id, aisle_id, background, main_children, over):
+def scene(screen_id, aisle_id, background, main_children, over, controllers=()):
+    """An aisle scene; controllers are extra scene controllers (name, script) that start after the
+    list controller, so they find the aisle's list generated."""
     return {"objects": [{
         "name": "Canvas",
         "scripts": [{"type": "Canvas"},
                     {"type": "CanvasScaler", "m_referenceResolution": [1920, 1080], "m_screenMatchMode": 1}],
         "children": [
-            obj("Starter", rect(), [{"type": "SceneStarter",
-                                     "m_sceneControllerObjs": ["/Canvas/ListController", "/Canvas/GameController"]}]),
+            obj("Starter", rect(), [{"type": "SceneStarter", "m_sceneControllerObjs": [
+                "/Canvas/ListController", *[f"/Canvas/{name}" for name, _ in controllers], "/Canvas/GameController"]}]),
             obj("ListController", rect(), [{"type": "LarkmoorListController", "m_listView": MAIN + "/List",
                                             "m_aisleId": aisle_id, "m_keepPrevListData": True,
                                             "m_isTappable": False}]),
+            *[obj(name, rect(), [script]) for name, script in controllers],
             obj("GameController", rect(), [{"type": "PtdGameController", "m_screenId": screen_id,
                                             "m_mainScreen": "/Canvas/Root", "m_objectRoot": MAIN}]),
             obj("Root", stretch(), children=[
@@ -505,6 +521,306 @@ def fish_scene():
         aisle_description("fish", FISH, sprite, 1, 3, "Fish")
 
 
+# ---------------------------------------------------------------- aisles with shelves
+
+# Lobby numbers of the aisles below (the pictures sprites/lobby/aisle<N>).
+BURGER_NUMBER, FRESH_NUMBER, MAKEUP_NUMBER, CLOTHES_NUMBER, SWEETS_NUMBER = 8, 9, 10, 11, 12
+
+SWEETS = ["candy", "lollipop", "chocolate", "honey", "popcorn", "shaved_ice", "dango"]
+# The make-up and clothes shelves have one slot per category; a slot shows the listed good of its
+# category, or one of its goods at random. Lists take at most one good of a category, so every
+# listed good has a slot of its own.
+MAKEUP = [("lips", ["lipstick", "nail_polish"]), ("skin", ["lotion", "soap"]), ("bath", ["sponge"]),
+          ("teeth", ["toothbrush"]), ("hair", ["comb", "ribbon"]), ("mirror", ["mirror"])]
+CLOTHES = [("tops", ["t_shirt", "dress"]), ("trousers", ["jeans"]), ("feet", ["socks", "sneaker"]),
+           ("warm", ["scarf", "gloves"]), ("coats", ["coat"]), ("heads", ["cap", "hat"])]
+# The fillings of the burger; the buns are always on the counter.
+TOPPINGS = ["patty", "cheese_slice", "tomato_slice", "lettuce_leaf", "onion_rings", "pickles"]
+# Goods of the fresh-food check: each has a rotten picture under sprites/stations/rotten.
+FRESH = [("fruit", "apple"), ("fruit", "banana"), ("fruit", "pear"), ("vegetables", "tomato"),
+         ("vegetables", "carrot"), ("bakery", "bread"), ("dairy", "cheese"), ("fish", "fish"),
+         ("fruit", "strawberry")]
+
+SHELF_PLACE, SHELF_SIZE = (110, 125), (1060, 596)        # the shelving unit of the shelf aisles
+SHELF_XS, SHELF_YS = (-243, 110, 463), (310, 124, -61)   # goods standing on its three planks
+CART_PLACE = (750, -305)
+
+
+def categorised_description(name, categories, sprite_of, min_items, max_items, label):
+    return {"name": label, "scripts": [{"type": "LarkmoorAisle", "m_aisleName": name, "m_isLobbyItem": False,
+            "m_minTotalListItem": min_items, "m_maxTotalListItem": max_items, "m_totalEachItem": 1,
+            "m_items": [{"category": c, "item": [{"name": i, "sprite": sprite_of(i)} for i in items]}
+                        for c, items in categories]}]}
+
+
+def shelf_good(name, sprite, pos, active=True):
+    """A good on a shelf, dragged to the cart; gone from the shelf and in the cart once it is right."""
+    g = {"template": "templates/good", "name": name, "rect": {"m_anchoredPosition": list(pos)}, "scripts": [
+        {"type": "Image", "m_sprite": sprite},
+        {"type": "PtdDragDrop", "m_successDropEv": send("good", "ev_cart_" + name)},
+        activator(recv("_right_" + name, "shop", 3), False),
+        activator(recv("_right_" + name, "shop", 3), True, MAIN + "/CartPile/" + name),
+        {"type": "LarkmoorCartItemSave", "m_onAddImageEvs": [
+            recv("ev_result_right_" + name, "shop", m_imageToSave=sprite, m_createItemAfterAdd=True)]}]}
+    if not active:
+        g["active"] = False
+    return g
+
+
+def shelf_places(count):
+    """Places on the three planks for up to nine goods, rows filled from the top and centred."""
+    per_row = {6: [2, 2, 2], 7: [3, 2, 2], 8: [3, 3, 2]}.get(count, [min(3, max(0, count - 3 * r)) for r in range(3)])
+    xs_of = {3: SHELF_XS, 2: ((SHELF_XS[0] + SHELF_XS[1]) / 2, (SHELF_XS[1] + SHELF_XS[2]) / 2), 1: (SHELF_XS[1],),
+             0: ()}
+    return [(round(x), y) for n, y in zip(per_row, SHELF_YS) for x in xs_of[n]]
+
+
+def shelf_scene(aisle, number, goods, sprite_of, slots=None, filler=None):
+    """A shelf aisle: goods (or, with slots, one shown good per slot) dragged to the cart."""
+    slots = slots or [[g] for g in goods]
+    places = shelf_places(len(slots))
+    main = [obj("Shelf", rect(SHELF_PLACE, SHELF_SIZE), [image(f"sprites/aisle/shelf_unit_{aisle}")]),
+            cart_pile(goods, sprite_of, CART_PLACE), cart(CART_PLACE)]
+    for slot, place in zip(slots, places):
+        main += [shelf_good(g, sprite_of(g), place, active=k == 0) for k, g in enumerate(slot)]
+    controllers = []
+    if filler:
+        controllers = [("ShelfFiller", {"type": filler, "m_itemsGroups": [
+            {"m_items": [f"{MAIN}/{g}" for g in slot]} for slot in slots]})]
+    return scene(f"aisle_{aisle}", aisle, f"sprites/aisle/bg_aisle_{aisle}", main,
+                 overlay(number, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Cart"), controllers)
+
+
+def sweets_scene():
+    sprite = lambda n: f"sprites/goods/sweets/{n}"
+    return shelf_scene("sweets", SWEETS_NUMBER, SWEETS, sprite), \
+        aisle_description("sweets", SWEETS, sprite, 1, 4, "Sweets")
+
+
+def makeup_scene():
+    sprite = lambda n: f"sprites/goods/makeup/{n}"
+    goods = [g for _, items in MAKEUP for g in items]
+    return shelf_scene("makeup", MAKEUP_NUMBER, goods, sprite, [items for _, items in MAKEUP], "MakeupItemsHide"), \
+        categorised_description("makeup", MAKEUP, sprite, 1, 4, "Makeup")
+
+
+def clothes_scene():
+    sprite = lambda n: f"sprites/goods/clothes/{n}"
+    goods = [g for _, items in CLOTHES for g in items]
+    return shelf_scene("clothes", CLOTHES_NUMBER, goods, sprite, [items for _, items in CLOTHES], "ClothItemsHide"), \
+        categorised_description("clothes", CLOTHES, sprite, 1, 4, "Clothes")
+
+
+# ---------------------------------------------------------------- burger counter
+
+def burger_scene():
+    sprite = lambda n: f"sprites/goods/burger/{n}"
+    base = (-60, -330)                                   # the plate on the counter
+    bun_y = base[1] + 50
+    places = [(base[0], bun_y + 62 * (k + 1)) for k in range(4)]
+    top_bun = (base[0], places[-1][1] + 95)
+    homes = [(x, y) for y in (215, 80, -55) for x in (400, 720)]
+    topping_size = (320, 130)
+    place_paths = [f"{MAIN}/Burger/Place{k + 1}" for k in range(len(places))]
+
+    toppings = []
+    for name, home in zip(TOPPINGS, homes):
+        placed = "ev_placed_" + name
+        toppings.append(obj(name, rect(home, topping_size), [
+            {"type": "PtdObject"}, image(sprite(name), True, m_preserveAspect=True),
+            {"type": "PtdDragDrop", "m_tapArea": {"m_reference": ".", "m_target": "."},
+             "m_dropTarget": MAIN + "/Burger", "m_snapBackDuration": 0.35, "m_snapBackOnSuccess": False,
+             "m_hasSuccessDropEv": True, "m_successDropEv": send("topping", "ev_topping_" + name),
+             "m_beginDragSfx": {"m_sfxName": "pick"}, "m_endDragSfx": {"m_sfxName": "drop"},
+             # A right topping stays on the burger; one on its way is not picked up again.
+             "m_activateEvs": [switch(recv("_right_" + name, "shop", 3), False),
+                               switch(recv("ev_topping_" + name, own=True), False),
+                               switch(recv("ev_home_" + name, own=True), True)]},
+            # Each topping asks the counter for its place: its place on the list, or the highest
+            # free one when it is not listed.
+            {"type": "BurgerController", "m_placeToppingEv": recv("ev_topping_", own=True, cmp=2),
+             "m_onCorrectToppingEv": recv("ev_result_right_", "shop", 2),
+             "m_toToppingAreaEv": send("topping", "ev_to_place_"), "m_toppingPlaces": place_paths},
+            *[tw_move(f"tw_place{k + 1}", [(p, OUT_QUAD, 0.3, 0)]) for k, p in enumerate(places)],
+            tw_scale("tw_land", [(1.1, OUT_QUAD, 0.1, 0), (1, OUT_BACK, 0.15, 0)]),
+            tw_move("tw_back", [(home, IN_OUT_QUAD, 0.5, 0.25)]),
+            {"type": "PtdVisual", "m_visualEvs": [
+                dict(recv(f"ev_to_place_{k + 1}", own=True), m_data=[{"m_tweenId": f"tw_place{k + 1}"}],
+                     m_onDoneTweenEv=send("topping", placed)) for k in range(len(places))]},
+            # Landed: the shop judges it, unless it only went back to its place on a later visit.
+            {"type": "PtdAudioVisual", "m_activateEvs": [switch(recv("ev_found_right_" + name, "shop"), False)],
+             "m_audioVisualEvs": [av(recv(placed, own=True), "tw_land", ("pop",), send("good", "ev_cart_" + name))]},
+            audio_visual(av(recv("ev_result_wrong_" + name, "shop"), "tw_back", ("boing",),
+                            send("topping", "ev_home_" + name)),
+                         av(recv("ev_found_right_" + name, "shop"), "tw_land", (),
+                            send("topping", "ev_topping_" + name))),
+            *cart_save(name, sprite, f"{MAIN}/{name}"),
+        ]))
+
+    burger = obj("Burger", rect((base[0], base[1] + 180), (520, 640)), [image(None, m_color=[1, 1, 1, 0])], [
+        obj("Plate", rect((0, -180), (460, 131)), [image("sprites/stations/plate")]),
+        obj("BunBottom", rect((0, bun_y - base[1] - 180), (320, 100)), [image(sprite("bun_bottom"))]),
+        *[obj(f"Place{k + 1}", rect((0, p[1] - base[1] - 180), (10, 10))) for k, p in enumerate(places)],
+    ])
+    bun_top = obj("BunTop", rect((top_bun[0], top_bun[1] + 260), (320, 150), localScale=[0, 0, 1]), [
+        {"type": "PtdObject"}, image(sprite("bun_top")),
+        tw_scale("tw_close", [(1, OUT_QUAD, 0.15, 0.1)]),
+        tw_move("tw_close", [(top_bun, OUT_QUAD, 0.45, 0.1)]),
+        audio_visual(av(recv("ev_list_done", "shop"), "tw_close", ("drop",)))])
+    shelf = obj("Shelf", rect((560, 80), (760, 428)), [image("sprites/aisle/shelf_unit_meat")])
+    main = [shelf, burger, *toppings, bun_top]
+    return scene("aisle_burger", "burger", "sprites/aisle/bg_aisle_meat", main,
+                 overlay(BURGER_NUMBER, [("ev_cart_", "good")], (base[0] + 300, base[1] + 200),
+                         MAIN + "/Burger")), \
+        aisle_description("burger", TOPPINGS, sprite, 1, 4, "Burger")
+
+
+# ---------------------------------------------------------------- fresh-food check
+
+def fresh_scene():
+    sprite_of = {name: f"sprites/goods/{group}/{name}" for group, name in FRESH}
+    sprite = lambda n: sprite_of[n]
+    names = [n for _, n in FRESH]
+    table = (120, -330)
+    look = (table[0], table[1] + 40)
+
+    goods = []
+    for name, home in zip(names, shelf_places(len(names))):
+        own = lambda ev: recv(ev + name, own=True)
+        goods.append(obj(name, rect(home, (150, 150)), [
+            {"type": "PtdObject"}, image(sprite(name), True, m_preserveAspect=True),
+            {"type": "PtdDragDrop", "m_tapArea": {"m_reference": ".", "m_target": "."},
+             "m_dropTarget": MAIN + "/Table", "m_snapBackDuration": 0.35, "m_snapBackOnSuccess": False,
+             "m_hasSuccessDropEv": True, "m_successDropEv": send("inspect", "ev_look_" + name),
+             "m_beginDragSfx": {"m_sfxName": "pick"}, "m_endDragSfx": {"m_sfxName": "drop"},
+             "m_activateEvs": [switch(own("ev_look_"), False), switch(own("ev_home_"), True)]},
+            tw_move("tw_look", [(look, OUT_QUAD, 0.3, 0)]),
+            tw_scale("tw_look", [(1.3, OUT_QUAD, 0.3, 0), (1.3, LINEAR, 0.45, 0)]),
+            tw_move("tw_to_cart", [((CART_PLACE[0], CART_PLACE[1] + 60), IN_OUT_QUAD, 0.55, 0)]),
+            tw_scale("tw_to_cart", [(1, IN_OUT_QUAD, 0.55, 0)]),
+            tw_scale("tw_turn", [(1.3, LINEAR, 0.05, 0)]),
+            wiggle("tw_rot", 0.9),
+            tw_scale("tw_gone", [(0, IN_QUAD, 0.35, 0.1)]),
+            tw_move("tw_home", [(home, LINEAR, 0.01, 0)]),
+            tw_scale("tw_home", [(1, OUT_BACK, 0.35, 0.4)]),
+            tw_move("tw_back", [(home, IN_OUT_QUAD, 0.5, 0.25)]),
+            tw_scale("tw_back", [(1, IN_OUT_QUAD, 0.5, 0.25)]),
+            audio_visual(av(own("ev_look_"), "tw_look", ("swoosh",), send("inspect", "ev_inspect_" + name))),
+            # Only the good under the magnifier hears the verdict: it listens from its own
+            # inspection until the next good's.
+            {"type": "PtdAudioVisual", "m_isInactive": True,
+             "m_activateEvs": [switch(own("ev_inspect_"), True), switch(recv("ev_inspect_", "inspect", 2), False)],
+             "m_audioVisualEvs": [
+                 av(recv("ev_not_rotten", "rottencontroller"), "tw_to_cart", ("list_checked",),
+                    send("good", "ev_cart_" + name)),
+                 av(recv("ev_rotten", "rottencontroller"), "tw_turn", (), send("fresh", "ev_rotten_" + name))]},
+            activator(own("ev_rotten_"), True, f"{MAIN}/{name}/Rotten"),
+            activator(own("ev_gone_"), False, f"{MAIN}/{name}/Rotten"),
+            audio_visual(av(own("ev_rotten_"), "tw_rot", ("boing",), send("fresh", "ev_spoilt_" + name)),
+                         av(own("ev_spoilt_"), "tw_gone", ("swoosh",), send("fresh", "ev_gone_" + name)),
+                         av(own("ev_gone_"), "tw_home", ("pop",), send("fresh", "ev_home_" + name)),
+                         av(recv("ev_result_wrong_" + name, "shop"), "tw_back", ("boing",),
+                            send("fresh", "ev_home_" + name))),
+            activator(recv("_right_" + name, "shop", 3), False),
+            activator(recv("_right_" + name, "shop", 3), True, MAIN + "/CartPile/" + name),
+            *cart_save(name, sprite, f"{MAIN}/{name}"),
+        ], children=[obj("Rotten", rect((0, 0), (150, 150)),
+                         [image(f"sprites/stations/rotten/{name}", m_preserveAspect=True)], active=False)]))
+
+    table_obj = obj("Table", rect((table[0], table[1] + 30), (440, 300)), [image(None, m_color=[1, 1, 1, 0])], [
+        obj("Plate", rect((0, -90), (440, 126)), [image("sprites/stations/plate")]),
+        obj("Magnifier", rect((170, 60), (180, 180)), [image("sprites/stations/magnifier")]),
+    ])
+    # After the goods: the goods hear whose inspection starts before the verdict is given.
+    checker = obj("Checker", rect(), [{"type": "PtdObject"}, {"type": "RottenController",
+                                                              "m_randomRottenEvs": [recv("ev_inspect_", "inspect", 2)]}])
+    main = [obj("Shelf", rect(SHELF_PLACE, SHELF_SIZE), [image("sprites/aisle/shelf_unit_fruit")]),
+            table_obj, cart_pile(names, sprite, CART_PLACE), cart(CART_PLACE), *goods, checker]
+    return scene("aisle_fresh", "fresh", "sprites/aisle/bg_aisle_fruit", main,
+                 overlay(FRESH_NUMBER, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Table")), \
+        aisle_description("fresh", names, sprite, 1, 4, "Fresh")
+
+
+# ---------------------------------------------------------------- lobby
+
+# The lobby screens (sprites/lobby/bg_lobby_<N>) laid left to right; the first one, with the shop's
+# door, is left out: the entrances stand all along the street.
+STREET_SCREENS = (2, 3, 2, 4)
+ENTRANCE_SIZE, ENTRANCE_STEP, FIRST_ENTRANCE = (360, 550), 490, -3180
+# The cashier's corner at the right end of the street, as offsets from the last lobby screen.
+CASHIER_AT, CASHIER_PERSON_AT, CASHIER_HINT_AT, PLANTS_AT = 390, 500, 170, (-3580, -240)
+
+
+def lobby_aisles():
+    """The lobby's aisles in entrance order (id, number), from the sprite script's table."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from make_sprites import LOBBY_AISLES  # noqa: E402 (the lobby's pictures are numbered there)
+    return [(aisle, number) for number, (aisle, _, _, _) in enumerate(LOBBY_AISLES, 1)]
+
+
+def entrance(aisle, number, x):
+    sender = "aisle_" + aisle
+    return obj("Entrance_" + aisle, rect((x, 55), ENTRANCE_SIZE), [
+        {"type": "PtdObject"}, image(f"sprites/lobby/aisle_entrance_{number}", True),
+        tappable(sender, "ev_enter", "tap", 1.0),
+        tw_scale("tw_enter", [(1.07, OUT_QUAD, 0.15, 0), (1, IN_QUAD, 0.15, 0)]),
+        audio_visual(av(recv("ev_enter", own=True), "tw_enter", ("swoosh",), send(sender, "ev_go"))),
+        {"type": "PtdNavigatorScene", "m_navSceneEvs": [dict(recv("ev_go", own=True), m_sceneId="aisle_" + aisle)]},
+    ], children=[obj("Sign", rect((0, 355), (250, 162)), [image(f"sprites/lobby/aisle_sign_{number}")])])
+
+
+def blocker(aisle, x):
+    return obj("Closed_" + aisle, rect((x, 55), ENTRANCE_SIZE), [
+        {"type": "PtdObject"}, {"type": "Image", "m_color": [1, 1, 1, 0.45]},
+        tappable("blocker", "ev_blocked", "boing", 0.5),
+    ], children=[obj("Barrier", rect((0, -110), (400, 273)), [image("sprites/lobby/aisle_blocker")])],
+        active=False)
+
+
+def find_child(o, name):
+    return next(c for c in o.get("children", []) if c.get("name") == name)
+
+
+def lobby_scene(lobby):
+    """The lobby with the entrances of the twelve aisles and the cashier along its street: rewrites
+    the street's walls, entrances and barriers and the lists that name them in the scene file
+    given, and leaves everything else as it is."""
+    aisles = lobby_aisles()
+    width = 1920 * len(STREET_SCREENS)
+    main = find_child(find_child(find_child(lobby["objects"][0], "Root"), "Main"), "Street")
+    street = main
+    street["rect"]["m_sizeDelta"] = [width, 1080]
+    keep = [c for c in street["children"] if not c["name"].startswith(("Wall", "Entrance_", "Closed_", "Plant"))]
+    last_screen = width / 2 - 960
+    walls = [obj(f"Wall{k}", rect((-width / 2 + 960 + 1920 * k, 0), (1920, 1080)),
+                 [image(f"sprites/lobby/bg_lobby_{n}")]) for k, n in enumerate(STREET_SCREENS)]
+    plants = [obj(f"Plant{k + 1}", rect((x, -120), (200, 200)), [image("sprites/lobby/plant")])
+              for k, x in enumerate((PLANTS_AT[0], last_screen + PLANTS_AT[1]))]
+    xs = [FIRST_ENTRANCE + ENTRANCE_STEP * k for k in range(len(aisles))]
+    for c in keep:
+        at = {"Cashier": CASHIER_AT, "CashierPerson": CASHIER_PERSON_AT, "Hint": CASHIER_HINT_AT}.get(c["name"])
+        if at is not None:
+            c["rect"]["m_anchoredPosition"][0] = last_screen + at
+    street["children"] = walls + plants + [entrance(a, n, x) for (a, n), x in zip(aisles, xs)] + \
+        [blocker(a, x) for (a, _), x in zip(aisles, xs)] + keep
+
+    root = find_child(find_child(lobby["objects"][0], "Root"), "Main")
+    controller = next(s for s in find_child(root, "Lobby")["scripts"] if s["type"] == "LobbyController")
+    controller["m_aisleBlockers"] = [f"{MAIN}/Street/Closed_{a}" for a, _ in aisles]
+    controller["m_aisles"] = [f"{MAIN}/Street/Entrance_{a}" for a, _ in aisles]
+    nav = next(s for s in find_child(root, "ListNav")["scripts"] if s["type"] == "PtdNavigatorScene")
+    nav["m_navSceneEvs"] = [dict(recv("ev_" + a, "list"), m_sceneId="aisle_" + a, m_sfxs=[{"m_sfxName": "swoosh"}])
+                            for a, _ in aisles]
+    # Every game lists some of the aisles at random: one in the first game, two more each paid
+    # round, up to all twelve.
+    description = {"name": "Lobby", "scripts": [{"type": "LarkmoorAisle", "m_aisleName": "aisle", "m_isLobbyItem": True,
+                   "m_minTotalListItem": 1, "m_maxTotalListItem": len(aisles), "m_totalEachItem": 1,
+                   "m_items": [{"category": "aisles", "item": [
+                       {"name": f"aisle{n}", "sprite": f"sprites/lobby/aisle{n}"} for _, n in aisles]}]}]}
+    return lobby, description, ["menu", "lobby", *[f"aisle_{a}" for a, _ in aisles[:4]], "cashier", "payment",
+                                *[f"aisle_{a}" for a, _ in aisles[4:]]]
+
+
 def compact(value):
     return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
 
@@ -527,11 +843,20 @@ def write(path, data):
 
 
 def main():
-    for name, (scene_data, aisle_data) in (("toys", toys_scene()), ("vege", vege_scale_scene()),
-                                           ("fish", fish_scene())):
+    scenes = (("toys", toys_scene()), ("vege", vege_scale_scene()), ("fish", fish_scene()),
+              ("burger", burger_scene()), ("fresh", fresh_scene()), ("makeup", makeup_scene()),
+              ("clothes", clothes_scene()), ("sweets", sweets_scene()))
+    for name, (scene_data, aisle_data) in scenes:
         write(os.path.join(SCENES, f"aisle_{name}.json"), scene_data)
         write(os.path.join(AISLES, f"{name}.json"), aisle_data)
-    print("station scenes written under", SCENES)
+    lobby_path = os.path.join(SCENES, "lobby.json")
+    with open(lobby_path, encoding="utf-8") as f:
+        lobby, description, build = lobby_scene(json.load(f))
+    write(lobby_path, lobby)
+    write(os.path.join(AISLES, "aisle.json"), description)
+    with open(os.path.join(SCENES, "build.json"), "w", encoding="utf-8") as f:
+        f.write(json.dumps({"scenes": build}) + "\n")
+    print("aisle scenes and the lobby written under", SCENES)
 
 
 if __name__ == "__main__":
