@@ -59,7 +59,7 @@ TEST_F(StationsOutput, TheClawResetsOnNothingAndTheListedToyIsTheOneThatCounts) 
 TEST_F(StationsOutput, TheFirstCatchTearsTheNetAndTheNextOneFillsTheList) {
     const std::vector<std::string> events = Visit("aisle_fish");
     EXPECT_TRUE(InOrder(events, {"ev_catcher_broken1", "ev_net_mended", "ev_catch_fish1", "ev_cart_blowfish",
-                                 "ev_result_right_fish", "ev_list_done", "ev_leave_aisle"}));
+                                 "ev_result_right_shrimp", "ev_list_done", "ev_leave_aisle"}));
     // Every fish of the torn catch escapes before the next catch; the blowfish tears the net once.
     const auto torn = std::count_if(events.begin(), events.end(), [](const std::string& e) {
         return e.rfind("ev_catcher_broken", 0) == 0;

@@ -190,7 +190,7 @@ def cart_save(name, sprite_of, path):
              "m_onSaveCartItemEvs": [recv("ev_leave_aisle", "celebrate"), recv("ev_home", "home")]}]
 
 
-def overlay(number, check_events, cart_place, hint_goal=None):
+def overlay(aisle, number, check_events, cart_place, hint_goal=None):
     """The shop, its answers, the way home and the aisle's entry for the lobby. The shop names the
     good to find and each right one; with hint_goal (where goods lying directly under Main are
     dragged to) a hand shows the drag after eight idle seconds."""
@@ -213,6 +213,11 @@ def overlay(number, check_events, cart_place, hint_goal=None):
         {"template": "templates/sparkle"},
         {"template": "templates/home_button"},
         {"template": "templates/celebration"},
+        {"template": "templates/camera_button"},
+        {"template": "templates/confetti"},
+        # The lobby's star on this aisle's entrance.
+        obj("Record", rect(), [{"type": "PtdObject"}, {"type": "PtdRecordNumber", "m_recordEvs": [
+            dict(recv("ev_list_done", "shop"), m_recordIds=[f"aisle_done_{aisle}"])]}]),
         *hint,
         obj("LobbySave", rect(), [
             {"type": "PtdObject"}, {"type": "LarkmoorCartItem", "m_type": "aisle"},
@@ -366,7 +371,7 @@ def toys_scene():
         machine,
     ]
     return scene("aisle_toys", "toys", "sprites/aisle/bg_aisle_toys", main,
-                 overlay(TOYS_NUMBER, [("ev_right_", "claw_machine")], cart_place)), \
+                 overlay("toys", TOYS_NUMBER, [("ev_right_", "claw_machine")], cart_place)), \
         aisle_description("toys", TOYS, sprite, 1, 3, "Toys")
 
 
@@ -442,7 +447,7 @@ def vege_scale_scene():
     main = [scale_obj, obj("Bags", stretch(), children=bags), obj("Buttons", stretch(), children=buttons),
             label, stamp, cart(cart_place), cart_pile(VEGETABLES, small, cart_place)]
     return scene("aisle_vege", "vege", "sprites/aisle/bg_aisle_vegetables", main,
-                 overlay(VEGE_NUMBER, [("ev_cart_", "good")], cart_place)), \
+                 overlay("vege", VEGE_NUMBER, [("ev_cart_", "good")], cart_place)), \
         aisle_description("vege", VEGETABLES, sprite, 1, 3, "Vege")
 
 
@@ -517,7 +522,7 @@ def fish_scene():
 
     main = [pond, water, cart(cart_place, 380), cart_pile(FISH, sprite, cart_place)]
     return scene("aisle_fish", "fish", "sprites/aisle/bg_aisle_fish", main,
-                 overlay(FISH_NUMBER, [("ev_cart_", "good")], cart_place)), \
+                 overlay("fish", FISH_NUMBER, [("ev_cart_", "good")], cart_place)), \
         aisle_description("fish", FISH, sprite, 1, 3, "Fish")
 
 
@@ -588,7 +593,7 @@ def shelf_scene(aisle, number, goods, sprite_of, slots=None, filler=None):
         controllers = [("ShelfFiller", {"type": filler, "m_itemsGroups": [
             {"m_items": [f"{MAIN}/{g}" for g in slot]} for slot in slots]})]
     return scene(f"aisle_{aisle}", aisle, f"sprites/aisle/bg_aisle_{aisle}", main,
-                 overlay(number, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Cart"), controllers)
+                 overlay(aisle, number, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Cart"), controllers)
 
 
 def sweets_scene():
@@ -670,7 +675,7 @@ def burger_scene():
     shelf = obj("Shelf", rect((560, 80), (760, 428)), [image("sprites/aisle/shelf_unit_meat")])
     main = [shelf, burger, *toppings, bun_top]
     return scene("aisle_burger", "burger", "sprites/aisle/bg_aisle_meat", main,
-                 overlay(BURGER_NUMBER, [("ev_cart_", "good")], (base[0] + 300, base[1] + 200),
+                 overlay("burger", BURGER_NUMBER, [("ev_cart_", "good")], (base[0] + 300, base[1] + 200),
                          MAIN + "/Burger")), \
         aisle_description("burger", TOPPINGS, sprite, 1, 4, "Burger")
 
@@ -737,7 +742,7 @@ def fresh_scene():
     main = [obj("Shelf", rect(SHELF_PLACE, SHELF_SIZE), [image("sprites/aisle/shelf_unit_fruit")]),
             table_obj, cart_pile(names, sprite, CART_PLACE), cart(CART_PLACE), *goods, checker]
     return scene("aisle_fresh", "fresh", "sprites/aisle/bg_aisle_fruit", main,
-                 overlay(FRESH_NUMBER, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Table")), \
+                 overlay("fresh", FRESH_NUMBER, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Table")), \
         aisle_description("fresh", names, sprite, 1, 4, "Fresh")
 
 
@@ -777,6 +782,20 @@ def blocker(aisle, x):
         active=False)
 
 
+def stars(aisles, xs, width):
+    """A star on the upper right of every entrance whose aisle was ever finished (each aisle
+    records itself when its list is done), above the barriers."""
+    path = f"{MAIN}/Street/Stars/Star_"
+    return obj("Stars", {"m_sizeDelta": [width, 1080]}, [
+        {"type": "PtdObject"},
+        {"type": "PtdTrackNumber", "m_trackEvs": [
+            {"m_recordId": f"aisle_done_{a}", "m_threshold": 1, "m_isRepeatable": True,
+             "m_onDoneEv": send("stars", f"ev_star_{a}")} for a, _ in aisles]},
+        *[activator(recv(f"ev_star_{a}", own=True), True, path + a) for a, _ in aisles],
+    ], children=[obj(f"Star_{a}", rect((x + 135, 295), (140, 140)), [image("sprites/fx/star")], active=False)
+                 for (a, _), x in zip(aisles, xs)])
+
+
 def find_child(o, name):
     return next(c for c in o.get("children", []) if c.get("name") == name)
 
@@ -801,6 +820,7 @@ def lobby_scene(lobby):
         at = {"Cashier": CASHIER_AT, "CashierPerson": CASHIER_PERSON_AT, "Hint": CASHIER_HINT_AT}.get(c["name"])
         if at is not None:
             c["rect"]["m_anchoredPosition"][0] = last_screen + at
+    keep = [stars(aisles, xs, width) if c["name"] == "Stars" else c for c in keep]
     street["children"] = walls + plants + [entrance(a, n, x) for (a, n), x in zip(aisles, xs)] + \
         [blocker(a, x) for (a, _), x in zip(aisles, xs)] + keep
 
