@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/Trace.h"
+#include "pretend/components/UrlButton.h"
 #include "ui/FPSDisplay.h"
 #include "ui/UIAlert.h"
 #include "ui/UIDraggable.h"
@@ -211,4 +213,40 @@ TEST(FPSDisplay, OffUntilItsKeyAndSettlesOnTheFrameRate) {
     Platform::Input::InjectKeyDown(Platform::KeyCode::F3);
     s.Frame(0.02f);
     EXPECT_FALSE(text->Enabled());
+}
+
+TEST(UrlButton, PulsesToATenthLargerAndBackEachSecondAndOpensItsLinkOnATap) {
+    Screen s({1000, 600});
+    Platform::SceneObject* button = s.Make("Button", {200, 100});
+    auto& url = button->AddComponent<UrlButton>();
+    url.LinkAndroid = "https://play.google.com/store/apps/details?id=com.larkmoorkids.other";
+    url.LinkIOS = "https://apps.apple.com/app/other/id1";
+    std::vector<std::string> events;
+    int hook = Platform::Trace::AddEventHook([&](std::string_view id) { events.emplace_back(id); });
+
+    // Up over the first second, easing out (ahead of a straight line halfway), down over the
+    // next, and again; a turn costs the tween one frame.
+    float scaleAt[4 * 60 + 8];
+    for (float& scale : scaleAt) {
+        s.Frame();
+        scale = button->Rect().LocalScale().x;
+        ASSERT_FLOAT_EQ(button->Rect().LocalScale().y, scale);
+        ASSERT_TRUE(scale >= 1.0f - 1e-5f && scale <= 1.1f + 1e-5f) << scale;
+    }
+    EXPECT_NEAR(scaleAt[0], 1.0f, 1e-5f);
+    EXPECT_GT(scaleAt[30], 1.07f);
+    EXPECT_NEAR(scaleAt[61], 1.1f, 1e-4f);
+    EXPECT_LT(scaleAt[91], 1.03f);
+    EXPECT_NEAR(scaleAt[123], 1.0f, 1e-4f);
+    EXPECT_NEAR(scaleAt[185], 1.1f, 1e-4f);
+    EXPECT_NEAR(scaleAt[247], 1.0f, 1e-4f);
+
+    s.Tap({500, 300});
+    s.Tap({20, 20});
+    url.LinkAndroid = "javascript:alert(1)";
+    s.Tap({500, 300});
+    Platform::Trace::RemoveEventHook(hook);
+    EXPECT_EQ(events, std::vector<std::string>{"link:https://play.google.com/store/apps/details?id=com.larkmoorkids.other"})
+        << "a tap beside the button opens nothing; a refused link is not opened";
+    EXPECT_TRUE(s.log.Contains("scheme not allowed"));
 }
