@@ -1,5 +1,6 @@
 // In-process checks of the real assets: every scene of the build list loads without a problem,
-// the lobby's list names only aisles that exist, and the sound switch reaches the music.
+// the lobby's list names only aisles that exist, the sound switch reaches the music, and the
+// engine object's systems and the grown-ups' links are set up as the game expects.
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -7,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdSystem.h"
 #include "audio/AudioSystem.h"
 #include "audio/BgmManager.h"
 #include "audio/CSound.h"
 #include "audio/SfxManager.h"
+#include "core/GamePersisters.h"
 #include "core/TalEngine.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "game/LarkmoorAisle.h"
 #include "game/LarkmoorCartItemSave.h"
 #include "game/LarkmoorMenu.h"
@@ -26,6 +30,9 @@
 #include "pretend/PtdGameController.h"
 #include "pretend/components/PtdNavigatorScene.h"
 #include "pretend/components/PtdParticleController.h"
+#include "pretend/components/UrlButton.h"
+#include "privacy/PrivacyPolicyManager.h"
+#include "rating/RateGameManager.h"
 
 namespace {
 
@@ -221,3 +228,40 @@ TEST(Assets, AFinishedAisleRainsConfettiAndPutsAStarOnItsEntranceForGood) {
 }
 
 } // namespace
+
+TEST(Assets, TheEngineCreatesItsSystemsInOrderAndTheGrownUpsPanelLinksTheirPages) {
+    AssetsRun run("systems");
+    const std::vector<Talvero::ISystem*>& systems = run.Engine().Systems();
+    auto at = [&](Talvero::ISystem* system) {
+        return std::find(systems.begin(), systems.end(), system) - systems.begin();
+    };
+    const std::vector<Talvero::ISystem*> expected = {run.Engine().GetSystem<Talvero::GamePersisters>(),
+                                                     run.Engine().GetSystem<Talvero::AudioSystem>(),
+                                                     run.Engine().GetSystem<Talvero::AdSystem>(),
+                                                     run.Engine().GetSystem<Talvero::CrossPromoManager>(),
+                                                     run.Engine().GetSystem<Talvero::RateGameManager>(),
+                                                     run.Engine().GetSystem<Talvero::PrivacyPolicyManager>(),
+                                                     run.Engine().GetSystem<Larkmoor::LarkmoorSystem>()};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_NE(expected[i], nullptr) << i;
+        EXPECT_EQ(at(expected[i]), static_cast<long>(i));
+    }
+    EXPECT_EQ(systems.size(), expected.size());
+
+    // The panel's links are the very pages the rate prompt and the consent screen open.
+    auto& rate = *run.Engine().GetSystem<Talvero::RateGameManager>();
+    auto& consent = *run.Engine().GetSystem<Talvero::PrivacyPolicyManager>();
+    const std::pair<const char*, std::string> links[] = {{"Rate", rate.m_rateGameUrlAndroid},
+                                                         {"PrivacyPolicy", consent.m_privacyPolicyURL},
+                                                         {"TermsOfService", consent.m_termsOfServiceURL}};
+    for (const auto& [name, url] : links) {
+        SCOPED_TRACE(name);
+        auto* obj = run.rt.FindObject(std::string("Canvas/Parents/Panel/") + name);
+        auto* button = obj ? obj->GetComponent<Talvero::UrlButton>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(url.empty());
+        EXPECT_EQ(button->LinkAndroid, url);
+    }
+    EXPECT_EQ(run.rt.FindObject("Canvas/Parents/Panel/Rate")->GetComponent<Talvero::UrlButton>()->LinkIOS,
+              rate.m_rateGameUrlIOS);
+}

@@ -36,7 +36,7 @@ TEST_F(Consent, FirstStartWritesEverySaveFileAndShowsTheScreenOnce) {
     {
         GameRun run(data.path);
         for (const char* file :
-             {"ptddata.txt", "larkmoorsupermarket.txt", "ratedata.txt", "privacypolicy.txt"})
+             {"ptddata.txt", "larkmoorsupermarket.txt", "ratedata.txt", "privacypolicy.txt", "crosspromo.txt"})
             EXPECT_TRUE(std::filesystem::exists(data.File(file))) << file;
         EXPECT_EQ(RatingTest::ReadText(data.File("privacypolicy.txt")), kBeforeConsent);
         ASSERT_TRUE(Shown(run));

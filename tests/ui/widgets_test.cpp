@@ -246,7 +246,9 @@ TEST(UrlButton, PulsesToATenthLargerAndBackEachSecondAndOpensItsLinkOnATap) {
     url.LinkAndroid = "javascript:alert(1)";
     s.Tap({500, 300});
     Platform::Trace::RemoveEventHook(hook);
-    EXPECT_EQ(events, std::vector<std::string>{"link:https://play.google.com/store/apps/details?id=com.larkmoorkids.other"})
+    EXPECT_EQ(
+        events,
+        std::vector<std::string>{"link:https://play.google.com/store/apps/details?id=com.larkmoorkids.other"})
         << "a tap beside the button opens nothing; a refused link is not opened";
     EXPECT_TRUE(s.log.Contains("scheme not allowed"));
 }

@@ -26,8 +26,9 @@ void UrlButton::Start() {
 
     m_tweener = std::make_unique<CTweenChainer>(TweenerType::Simultaneous);
     std::vector<std::unique_ptr<ITween>> pulse;
-    pulse.push_back(std::make_unique<CTweenScale>(Owner(), Platform::Vec2(PulseScale, PulseScale), PulseSeconds,
-                                                  LoopData(-1, Loop::Yoyo), 0.0f, Easing::OutQuad));
+    pulse.push_back(std::make_unique<CTweenScale>(Owner(), Platform::Vec2(PulseScale, PulseScale),
+                                                  PulseSeconds, LoopData(-1, Loop::Yoyo), 0.0f,
+                                                  Easing::OutQuad));
     m_tweener->PlayOnly(std::move(pulse));
 }
 
