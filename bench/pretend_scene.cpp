@@ -1,5 +1,6 @@
 // A pretend scene of 1,000 objects with two behaviours each: the game controller's frame (per
-// object) and one event broadcast to every object (per object offered), with allocations.
+// object) and one event broadcast to every object (per object offered and per object and
+// behaviour, from 100 to 10,000 objects), with allocations.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,6 +21,7 @@ namespace {
 using namespace Talvero;
 
 constexpr int kObjects = 1000;
+constexpr int kBehaviours = 2;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Listens for a few events like a typical behaviour and counts its frames.
@@ -54,16 +56,16 @@ struct Scene {
     PtdObject* sender = nullptr;
     Starter starter;
 
-    Scene() {
+    explicit Scene(int objects = kObjects) {
         Platform::SceneObject* main = Platform::SceneObject::Create("Main");
         controller = &Platform::SceneObject::Create("Controller")->AddComponent<PtdGameController>();
         controller->m_mainScreen = main;
-        for (int i = 0; i < kObjects; ++i) {
+        for (int i = 0; i < objects; ++i) {
             Platform::SceneObject* o = Platform::SceneObject::Create("Good" + std::to_string(i), main);
             PtdObject& obj = o->AddComponent<PtdObject>();
             obj.m_isSaveable = true;
             if (!sender) sender = &obj;
-            for (int k = 0; k < 2; ++k) {
+            for (int k = 0; k < kBehaviours; ++k) {
                 Behaviour& b = o->AddComponent<Behaviour>();
                 BaseReceiverEv r;
                 r.m_type = EventScope::Global;
@@ -83,9 +85,9 @@ struct Scene {
     }
 };
 
-void PerObject(benchmark::State& state, long long allocations, const char* allocName) {
+void PerObject(benchmark::State& state, long long allocations, const char* allocName, int objects = kObjects) {
     state.counters["per_object"] = benchmark::Counter(
-        kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters[allocName] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
@@ -98,16 +100,19 @@ void BM_PretendFrame1000(benchmark::State& state) {
 }
 BENCHMARK(BM_PretendFrame1000)->Unit(benchmark::kMicrosecond);
 
-// An event that the last of three receivers of every behaviour matches.
-void BM_Broadcast1000(benchmark::State& state) {
-    Scene s;
+// An event that the last of three receivers of every behaviour matches, over 100 to 10,000 objects.
+void BM_Broadcast(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    Scene s(objects);
     const BaseSenderEv ev("cart", "ev_right");
     long long before = AllocationCount();
     for (auto _ : state)
         s.controller->BroadcastEvent(s.sender, ev);
-    PerObject(state, AllocationCount() - before, "allocs_per_event");
+    PerObject(state, AllocationCount() - before, "allocs_per_event", objects);
+    state.counters["per_behaviour"] = benchmark::Counter(
+        objects * kBehaviours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Broadcast1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Broadcast)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
