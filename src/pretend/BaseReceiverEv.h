@@ -29,10 +29,10 @@ class BaseReceiverEv {
     // equality, decided by the ids' numbers; the other comparisons look at the characters.
     bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope = false) const {
         // The event id first: most receivers a broadcast is offered to wait for another event.
-        if (IsKeyComparison(m_compareEvType)) {
-            if ((sender.EventKey() == m_eventKey.Get(m_eventId)) !=
-                (m_compareEvType == ComparisonType::Match))
-                return false;
+        if (m_compareEvType == ComparisonType::Match) {
+            if (sender.EventKey() != m_eventKey.Get(m_eventId)) return false;
+        } else if (m_compareEvType == ComparisonType::NotEqual) {
+            if (sender.EventKey() == m_eventKey.Get(m_eventId)) return false;
         } else if (!CharsMatch(sender.m_eventId, m_eventId, m_compareEvType)) {
             return false;
         }

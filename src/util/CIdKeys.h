@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Talvero {
@@ -24,8 +25,11 @@ class IdKeyCache {
         return *this;
     }
 
-    uint32_t Get(std::string_view id) const {
-        if (m_key == 0) m_key = CIdKeys::KeyOf(id);
+    // The id is only read the first time, so a match touches nothing but this number.
+    uint32_t Get(const std::string& id) const {
+        if (m_key != 0) [[likely]]
+            return m_key;
+        m_key = CIdKeys::KeyOf(id);
         return m_key;
     }
 
