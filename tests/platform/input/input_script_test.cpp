@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <source_location>
+#include <unistd.h>
 
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -195,7 +196,7 @@ TEST(InputScript, ScreenshotsGoToTheHandlerInTheirFrame) {
 }
 
 TEST(TraceWriter, WritesEventsScenesLogsAndPointerDeliveriesAsJsonLines) {
-    std::string file = ::testing::TempDir() + "/trace_test.jsonl";
+    std::string file = ::testing::TempDir() + "/trace_test_" + std::to_string(getpid()) + ".jsonl";
     unsigned warnedAt = 0;
     {
         Stage stage(LARKMOOR_FIXTURES "/input");

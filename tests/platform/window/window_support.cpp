@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace WindowTest {
 
@@ -50,7 +51,8 @@ ExeResult RunExe(const std::string& dir, const std::string& args, const std::str
 }
 
 std::string FreshDir(const std::string& name) {
-    std::string dir = ::testing::TempDir() + "/larkmoor_window_" + name;
+    // Of this process, so suites of several build trees can run at once on one machine.
+    std::string dir = ::testing::TempDir() + "/larkmoor_window_" + name + "_" + std::to_string(getpid());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
