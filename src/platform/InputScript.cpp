@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <thread>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -138,7 +139,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name) {
             m_commands.clear();
             return false;
         }
-        if (!words.empty() && (m_commands.back().op == Op::ExpectLog)) {
+        if (!words.empty() && (m_commands.back().op == Op::ExpectLog || m_commands.back().op == Op::WaitLog)) {
             // The text is the rest of the line, quotes taken off when it is one quoted word.
             m_commands.back().text = words.size() == 2 ? words[1] : rest;
         }
@@ -230,10 +231,10 @@ bool InputScript::ParseLine(const std::vector<std::string>& w, int line, std::st
         }
         if (!count(2)) return false;
         c.text = w[1];
-    } else if (op == "expect-log") {
-        c.op = Op::ExpectLog;
+    } else if (op == "expect-log" || op == "wait-log") {
+        c.op = op == "expect-log" ? Op::ExpectLog : Op::WaitLog;
         if (w.size() < 2) {
-            error = "'expect-log' needs the text to look for";
+            error = "'" + op + "' needs the text to look for";
             return false;
         }
     } else if (op == "expect-event" || op == "expect-scene") {
@@ -250,6 +251,12 @@ bool InputScript::ParseLine(const std::vector<std::string>& w, int line, std::st
     }
     m_commands.push_back(std::move(c));
     return true;
+}
+
+bool InputScript::HasLogLine(const std::string& text) const {
+    for (const auto& l : m_logLines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
 }
 
 int InputScript::CurrentLine() const {
@@ -361,14 +368,25 @@ void InputScript::Tick(Runtime& rt) {
             }
             Next();
             break;
-        case Op::ExpectLog: {
-            bool found = false;
-            for (const auto& l : m_logLines)
-                if (l.find(c.text) != std::string::npos) {
-                    found = true;
-                    break;
+        case Op::WaitLog:
+            if (m_stage == 0) {
+                m_stage = 1;
+                m_waitStart = std::chrono::steady_clock::now();
+            }
+            if (!HasLogLine(c.text)) {
+                if (std::chrono::steady_clock::now() - m_waitStart > kWaitLogLimit) {
+                    Fail(c, "waited " + std::to_string(kWaitLogLimit.count()) +
+                                " s for a log line containing '" + c.text + "', but none was written");
+                    return;
                 }
-            if (!found) {
+                // What is waited for happens outside the game (a download): no need to spin.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return;
+            }
+            Next();
+            break;
+        case Op::ExpectLog: {
+            if (!HasLogLine(c.text)) {
                 Fail(c, "expected a log line containing '" + c.text + "' by frame " +
                             std::to_string(rt.FrameCount()) + ", but none was written");
                 return;

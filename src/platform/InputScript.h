@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ class Runtime;
 // can ask whether one has happened by then.
 class InputScript {
   public:
+    // How long wait-log waits, in real time, before it fails the run.
+    static constexpr std::chrono::seconds kWaitLogLimit{10};
+
     InputScript();
     ~InputScript();
     InputScript(const InputScript&) = delete;
@@ -54,6 +58,7 @@ class InputScript {
         Key,
         Screenshot,
         ExpectLog,
+        WaitLog,
         ExpectEvent,
         ExpectScene
     };
@@ -74,6 +79,7 @@ class InputScript {
     bool ParseLine(const std::vector<std::string>& words, int line, std::string& error);
     bool Resolve(Runtime& rt, const Command& c, const Target& t, Vec2& out);
     void Fail(const Command& c, const std::string& message);
+    bool HasLogLine(const std::string& text) const;
     void Next();
 
     std::vector<Command> m_commands;
@@ -81,6 +87,8 @@ class InputScript {
     size_t m_index = 0;
     int m_stage = 0;
     double m_startTime = 0;
+    // When a wait for a log line began, in real time.
+    std::chrono::steady_clock::time_point m_waitStart;
     long long m_startFrame = 0;
     Vec2 m_from, m_to;
     bool m_finished = false;

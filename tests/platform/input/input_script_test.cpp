@@ -33,6 +33,17 @@ class KeyWatcher : public Script {
     std::vector<long long>* m_frames;
 };
 
+// Writes a log line in its tenth frame, as a finished download would.
+class LateLogger : public Script {
+  public:
+    void Update(float) override {
+        if (++m_frames == 10) Log::Info("feed arrived");
+    }
+
+  private:
+    int m_frames = 0;
+};
+
 // Runs the script to its end (or failure), at most maxFrames frames.
 int Play(Stage& stage, InputScript& script, int maxFrames = 600) {
     stage.Rt().SetBeforeUpdate([&] { script.Tick(stage.Rt()); });
@@ -62,6 +73,7 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
         {"drag 1,2 3,4 fast", "'fast' is not a duration"},
         {"tap A B", "too many words for 'tap'"},
         {"expect-log", "needs the text"},
+        {"wait-log", "'wait-log' needs the text"},
         {"screenshot", "needs a file name"},
         {"tap \"Canvas/Open", "a quote is not closed"},
         {"tap Canvas/A@40", "'Canvas/A@40' needs x,y after '@'"},
@@ -147,6 +159,16 @@ TEST(InputScript, ChecksPassWhenTheirThingHasHappened) {
     Trace::Event("cart.item.apple");
     Play(stage, s);
     EXPECT_TRUE(s.Finished()) << s.Error();
+}
+
+TEST(InputScript, WaitLogHoldsTheScriptUntilTheLineIsWritten) {
+    Stage stage;
+    stage.Canvas()->AddComponent<LateLogger>();
+    InputScript s;
+    ASSERT_TRUE(s.Parse("wait-log feed arrived\nexpect-log feed arrived\n"));
+    int frames = Play(stage, s);
+    ASSERT_TRUE(s.Finished()) << s.Error();
+    EXPECT_GE(frames, 10);
 }
 
 struct FailCase {
