@@ -8,7 +8,8 @@
 #include "core/TalEngine.h"
 #include "crosspromo/CrossPromoPersister.h"
 #include "crosspromo/CrossPromoUtils.h"
-#include "crosspromo/ICrossPromoView.h"
+#include "crosspromo/CrossPromoBanner.h"
+#include "crosspromo/CrossPromoPopup.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -32,14 +33,6 @@ void CrossPromoManager::Fields(Platform::FieldVisitor& v) {
     v.Field("m_popup", m_popup);
     v.Field("m_indexSceneBanner", m_indexSceneBanner);
     v.Field("m_indexScenePopup", m_indexScenePopup);
-}
-
-ICrossPromoView* CrossPromoManager::Banner() const {
-    return dynamic_cast<ICrossPromoView*>(m_banner);
-}
-
-ICrossPromoView* CrossPromoManager::Popup() const {
-    return dynamic_cast<ICrossPromoView*>(m_popup);
 }
 
 bool CrossPromoManager::Contains(const std::vector<int>& list, int index) {
@@ -70,18 +63,18 @@ void CrossPromoManager::StartSystem(TalEngine& gameEngine) {
     if (!Platform::Files::FolderExists(folder)) Platform::Files::CreateFolder(folder);
     if (m_indexSceneBanner.empty()) m_indexSceneBanner.push_back(0);
     if (m_indexScenePopup.empty()) m_indexScenePopup.push_back(0);
-    if (ICrossPromoView* banner = Banner()) {
-        banner->InitView(*m_persister, m_hideAdText);
+    if (m_banner) {
+        m_banner->InitView(*m_persister, m_hideAdText);
         ShowBanner(2);
     }
-    if (ICrossPromoView* popup = Popup()) popup->InitView(*m_persister, m_hideAdText);
+    if (m_popup) m_popup->InitView(*m_persister, m_hideAdText);
     DownloadJson();
 }
 
 void CrossPromoManager::UpdateSystem(float dt) {
     if (!m_isActive) return;
-    if (ICrossPromoView* banner = Banner()) banner->UpdateView(dt);
-    if (ICrossPromoView* popup = Popup()) popup->UpdateView(dt);
+    if (m_banner) m_banner->UpdateView(dt);
+    if (m_popup) m_popup->UpdateView(dt);
 }
 
 void CrossPromoManager::OnChangeScene(int index) {
@@ -97,20 +90,18 @@ void CrossPromoManager::OnChangeScene(int index) {
 }
 
 void CrossPromoManager::ShowBanner(float delay) {
-    ICrossPromoView* banner = Banner();
-    if (!m_isActive || !banner || !m_persister) return;
+    if (!m_isActive || !m_banner || !m_persister) return;
     if (Contains(m_indexSceneBanner, m_currentSceneIndex) && !m_persister->StoredData().banners.empty())
-        banner->Show(delay);
+        m_banner->Show(delay);
     else
-        banner->Hide();
+        m_banner->Hide();
 }
 
 void CrossPromoManager::ShowPopup(float delay, bool isAnyScene) {
-    ICrossPromoView* popup = Popup();
-    if (!m_isActive || !popup || !m_persister) return;
+    if (!m_isActive || !m_popup || !m_persister) return;
     if ((Contains(m_indexScenePopup, m_currentSceneIndex) || isAnyScene) &&
         !m_persister->StoredData().popups.empty() && m_isSystemAdsOn)
-        popup->Show(delay);
+        m_popup->Show(delay);
 }
 
 void CrossPromoManager::DownloadJson() {
@@ -168,8 +159,8 @@ Platform::Routine CrossPromoManager::DownloadImages() {
         if (!m_isImagesDownloadFailed && m_isDifferentVersion) {
             Platform::Log::Info("cross promo : refresh stored json");
             m_persister->OnLoadSuccess();
-            if (ICrossPromoView* banner = Banner()) banner->Refresh();
-            if (ICrossPromoView* popup = Popup()) popup->Refresh();
+            if (m_banner) m_banner->RefreshIcons();
+            if (m_popup) m_popup->RefreshIcon();
             ShowBanner(0);
         }
     }

@@ -9,9 +9,10 @@
 
 namespace Talvero {
 
+class CrossPromoBanner;
 class CrossPromoPersister;
+class CrossPromoPopup;
 class GamePersisters;
-class ICrossPromoView;
 class PtdSystem;
 class SfxManager;
 
@@ -44,9 +45,8 @@ class CrossPromoManager : public Platform::Script, public ISystem {
     int m_loadJsonInterval = 3600;
     // Seconds a feed or icon request may take.
     float m_requestTimeout = 10;
-    // Scripts implementing ICrossPromoView.
-    Platform::Script* m_banner = nullptr;
-    Platform::Script* m_popup = nullptr;
+    CrossPromoBanner* m_banner = nullptr;
+    CrossPromoPopup* m_popup = nullptr;
     std::vector<int> m_indexSceneBanner;
     std::vector<int> m_indexScenePopup;
 
@@ -56,8 +56,6 @@ class CrossPromoManager : public Platform::Script, public ISystem {
     // False when an icon failed; the chain stops there.
     Platform::Routine LoadIconImages(const std::vector<IconData>& iconData,
                                      const std::vector<IconData>& storedIconData, bool isUsingOrder);
-    ICrossPromoView* Banner() const;
-    ICrossPromoView* Popup() const;
     static bool Contains(const std::vector<int>& list, int index);
 
     PtdSystem* m_system = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Png.h"
+#include "platform/Resources.h"
 
 namespace Talvero {
 
@@ -38,6 +39,17 @@ std::shared_ptr<Platform::Texture> CrossPromoUtils::LoadTexture(std::string_view
     if (!Platform::Files::Exists(path)) return nullptr;
     auto bytes = Platform::Files::ReadAllBytes(path, kMaxIconBytes);
     return bytes ? Platform::Png::Decode(*bytes) : nullptr;
+}
+
+std::unique_ptr<Platform::Sprite> CrossPromoUtils::LoadSprite(std::string_view img) {
+    std::string fileName = GetFileName(img);
+    std::shared_ptr<Platform::Texture> texture = LoadTexture(fileName);
+    if (!texture) return nullptr;
+    // A new version each time, so a drawing cache never takes this picture for an older one
+    // that lived at the same address.
+    static int s_loads = 0;
+    texture->version = ++s_loads;
+    return std::make_unique<Platform::Sprite>(std::string(kIconFolder) + "/" + fileName, std::move(texture));
 }
 
 } // namespace Talvero

@@ -5,8 +5,9 @@
 #include <string_view>
 
 namespace Platform {
+class Sprite;
 struct Texture;
-}
+} // namespace Platform
 
 namespace Talvero {
 
@@ -29,6 +30,8 @@ struct CrossPromoUtils {
     // The cached icon decoded; null when the file is missing, the name is not plain or the file
     // is not a PNG.
     static std::shared_ptr<Platform::Texture> LoadTexture(std::string_view fileName);
+    // A sprite over the whole cached icon of that image address; null when there is none.
+    static std::unique_ptr<Platform::Sprite> LoadSprite(std::string_view img);
 };
 
 } // namespace Talvero

@@ -15,8 +15,6 @@ class ICrossPromoView {
     virtual void Hide() = 0;
     virtual void UpdateView(float dt) = 0;
     virtual void OnIconPress() = 0;
-    // The stored feed changed: show its icons.
-    virtual void Refresh() = 0;
 };
 
 } // namespace Talvero

@@ -8,7 +8,9 @@
 
 #include "core/GamePersisters.h"
 #include "core/TalEngine.h"
+#include "crosspromo/CrossPromoBanner.h"
 #include "crosspromo/CrossPromoManager.h"
+#include "crosspromo/CrossPromoPopup.h"
 #include "crosspromo/CrossPromoPersister.h"
 #include "platform/Files.h"
 #include "platform/Png.h"
@@ -113,13 +115,19 @@ Game::Game(const std::string& dataDir, const std::string& feedUrl, int interval,
     persisters["scripts"] = json::array({json{{"type", "GamePersisters"}}});
     persisters["children"] = json::array({persister});
     Write(assets.File("resources/systems/GamePersisters.json"), persisters);
-    json manager = {{"type", "CrossPromoManager"}};
-    manager["m_jsonUrlAndroid"] = feedUrl;
-    manager["m_loadJsonInterval"] = interval;
-    manager["m_requestTimeout"] = timeout;
-    json managerObj = {{"name", "CrossPromoManager"}};
-    managerObj["scripts"] = json::array({manager});
+    // The game's own template with its banner and pop-up, pointed at the test's feed; its scene
+    // lists left empty, which means the first scene only.
+    json managerObj = json::parse(TestSupport::ReadText(LARKMOOR_ASSETS "/resources/systems/CrossPromoManager.json"));
+    for (json& script : managerObj["scripts"]) {
+        if (script["type"] != "CrossPromoManager") continue;
+        script["m_jsonUrlAndroid"] = feedUrl;
+        script["m_loadJsonInterval"] = interval;
+        script["m_requestTimeout"] = timeout;
+        script["m_indexSceneBanner"] = json::array();
+        script["m_indexScenePopup"] = json::array();
+    }
     Write(assets.File("resources/systems/CrossPromoManager.json"), managerObj);
+    std::filesystem::create_directory_symlink(LARKMOOR_ASSETS "/resources/sprites", assets.File("resources/sprites"));
     Platform::RuntimeOptions options;
     options.assetsDir = assets.path;
     rt = std::make_unique<Platform::Runtime>(options);
@@ -141,9 +149,22 @@ void Game::Settle() {
     }
 }
 
-void Game::ChangeScene() {
-    rt->LoadScene("next");
+void Game::ChangeScene(const std::string& scene) {
+    rt->LoadScene(scene);
     Settle();
+}
+
+void Game::Run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60)
+        rt->Step(1.0f / 60);
+}
+
+Talvero::CrossPromoBanner& Game::Banner() const {
+    return *Manager().m_banner;
+}
+
+Talvero::CrossPromoPopup& Game::Popup() const {
+    return *Manager().m_popup;
 }
 
 Talvero::CrossPromoManager& Game::Manager() const {

@@ -16,8 +16,10 @@ class Server;
 }
 
 namespace Talvero {
+class CrossPromoBanner;
 class CrossPromoManager;
 class CrossPromoPersister;
+class CrossPromoPopup;
 } // namespace Talvero
 
 namespace CrossPromoTest {
@@ -51,20 +53,25 @@ class FeedServer {
 // A feed of banners and pop-ups given by their image addresses; each url is "<img>-store".
 std::string Feed(const std::vector<std::string>& banners, const std::vector<std::string>& popups);
 
-// The game's start in a test copy of the engine: a first scene whose engine makes the persisters
-// (with the cross-promotion persister) and the cross-promotion manager with the given feed
-// address, over a data folder that outlives the run.
+// The game's start in a test copy of the engine: a first scene ("boot", build index 0) whose
+// engine makes the persisters (with the cross-promotion persister) and the game's cross-promotion
+// manager with its views and the given feed address, over a data folder that outlives the run;
+// a second scene "next".
 class Game {
   public:
     Game(const std::string& dataDir, const std::string& feedUrl, int interval = 0, float timeout = 5);
     ~Game();
     // Runs frames until no download runs (or about ten seconds have passed).
     void Settle();
-    // Loads the second scene (a scene change) and settles.
-    void ChangeScene();
+    // Loads a scene (a scene change) and settles.
+    void ChangeScene(const std::string& scene = "next");
+    // Frames of the game's clock.
+    void Run(float seconds);
 
     Talvero::CrossPromoManager& Manager() const;
     Talvero::CrossPromoPersister& Persister() const;
+    Talvero::CrossPromoBanner& Banner() const;
+    Talvero::CrossPromoPopup& Popup() const;
 
     Platform::LogCapture log;
     TestSupport::TempFolder assets{"crosspromo-assets"};

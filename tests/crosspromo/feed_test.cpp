@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "crosspromo/CrossPromoBanner.h"
+#include "crosspromo/CrossPromoIcon.h"
 #include "crosspromo/CrossPromoManager.h"
 #include "crosspromo/CrossPromoPersister.h"
+#include "crosspromo/CrossPromoPopup.h"
 #include "crosspromo/CrossPromoUtils.h"
 #include "crosspromo/crosspromo_support.h"
 #include "platform/Files.h"
@@ -177,4 +180,43 @@ TEST(CrossPromoUtils, FileNamesFromImageAddresses) {
     }
     EXPECT_FALSE(CrossPromoUtils::IsPlainFileName(std::string(101, 'a')));
     EXPECT_TRUE(CrossPromoUtils::IsPlainFileName(std::string(100, 'a')));
+}
+
+TEST_F(Feeds, TheViewsBelongToTheFirstSceneAndThePopupWaitsForAdsOn) {
+    server.SetFeed(Feed({Icon("a.png"), Icon("b.png")}, {Icon("p.png"), Icon("q.png")}));
+    Game game(data.path, server.Url("/feed"));
+    // A changed feed shows its banner at once; the pop-up waits for a scene change.
+    EXPECT_TRUE(game.Banner().IsVisible());
+    EXPECT_FALSE(game.Popup().IsVisible());
+    ASSERT_TRUE(game.Banner().m_icons[1]->Owner()->ActiveSelf());
+    EXPECT_EQ(game.Banner().m_icons[1]->Url(), Icon("b.png") + "-store");
+
+    game.ChangeScene("next");
+    game.Run(3);
+    EXPECT_FALSE(game.Banner().IsVisible()) << "an empty scene list means the first scene only";
+    EXPECT_FALSE(game.Popup().IsVisible());
+
+    game.ChangeScene("boot");
+    game.Run(1.9f);
+    EXPECT_FALSE(game.Popup().IsVisible());
+    game.Run(0.3f);
+    EXPECT_TRUE(game.Popup().IsVisible());
+    EXPECT_TRUE(game.Banner().IsVisible());
+    EXPECT_EQ(game.Popup().m_icon->Url(), Icon("p.png") + "-store");
+    game.Popup().OnClose();
+
+    game.Manager().SetAdsStatus(false);
+    game.ChangeScene("next");
+    game.ChangeScene("boot");
+    game.Run(3);
+    EXPECT_FALSE(game.Popup().IsVisible()) << "no pop-up while ads are off";
+    EXPECT_TRUE(game.Banner().IsVisible()) << "the banner does not depend on ads";
+    game.Manager().ShowPopup(0, true);
+    EXPECT_FALSE(game.Popup().IsVisible());
+
+    game.Manager().SetAdsStatus(true);
+    game.ChangeScene("next");
+    game.Manager().ShowPopup(0, true);
+    EXPECT_TRUE(game.Popup().IsVisible()) << "any scene when asked so";
+    EXPECT_EQ(game.Popup().m_icon->Url(), Icon("q.png") + "-store");
 }
