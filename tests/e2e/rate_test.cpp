@@ -1,0 +1,65 @@
+// Checks what the rate run (rate_setup.cmake, then the e2e_rate_play test) left behind: the
+// consent given at the first start, the prompt asking once the third paid round was counted, the
+// store page opened by its tick, and the asking ended in the save.
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using namespace E2eTest;
+
+namespace {
+
+const std::string Dir = LARKMOOR_E2E_RATE;
+const std::string StoreLink =
+    "link:https://play.google.com/store/apps/details?id=com.larkmoorkids.supermarket";
+
+TEST(RateOutput, TheThirdPaidRoundBringsThePromptAndItsTickOpensTheStorePageOnce) {
+    const std::vector<TraceRecord> trace = ReadTrace(Dir + "/trace.jsonl");
+    ASSERT_FALSE(trace.empty());
+    auto paid = std::find_if(trace.begin(), trace.end(), [](const TraceRecord& r) {
+        return r.type == "event" && r.text == "ev_game_done";
+    });
+    ASSERT_NE(paid, trace.end());
+    std::vector<TraceRecord> afterPaying(paid, trace.end());
+    const std::vector<std::string> links = Events(afterPaying, "link:");
+    EXPECT_EQ(links, std::vector<std::string>{StoreLink});
+    for (const TraceRecord& r : trace)
+        EXPECT_NE(r.level, "error") << r.text;
+
+    EXPECT_EQ(ReadText(Dir + "/data/privacypolicy.txt"), R"({"m_firstStart":false})");
+    EXPECT_EQ(ReadText(Dir + "/data/ratedata.txt"), R"({"m_stopRateGame":true,"m_counter":0})");
+    EXPECT_EQ(ReadText(Dir + "/data/larkmoorsupermarket.txt"), R"({"m_progress":1})");
+}
+
+TEST(RateOutput, ScreenshotsShowThePromptOverTheLobbyAndTheLobbyAfterTheAnswer) {
+    struct Sample {
+        const char* what;
+        float x, y;
+        const char* colour;
+    };
+    const struct {
+        const char* file;
+        std::vector<Sample> samples;
+    } shots[] = {
+        {"shot_rate.png",
+         {{"prompt panel", -300, 150, "#fff8e1"},
+          {"yes tick", -170, -235, "#43a047"},
+          {"dimmed bunny", 130, -440, "#7a7877"}}},
+        {"shot_rate_answered.png", {{"bunny", 130, -440, "#ffffff"}}},
+    };
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        Picture p;
+        ASSERT_TRUE(p.Load(Dir + "/" + shot.file)) << "missing or unreadable";
+        for (const Sample& s : shot.samples) {
+            const Rgb seen = p.MeanAtCanvas(s.x, s.y);
+            EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
+                << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
+        }
+    }
+}
+
+} // namespace
