@@ -22,6 +22,7 @@
 #include "game/LarkmoorSystem.h"
 #include "game/LobbyController.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -225,6 +226,59 @@ TEST(Assets, AFinishedAisleRainsConfettiAndPutsAStarOnItsEntranceForGood) {
     again.Enter("lobby");
     EXPECT_TRUE(star(again, "fruit"));
     EXPECT_FALSE(star(again, "vegetables"));
+}
+
+TEST(Assets, TheVegetableAislesBasketHandsOutCarrotsAndTakesBackTheOnesTheBunnyEats) {
+    AssetsRun run("snack");
+    // The grown-ups' answer first: until then the consent panel covers every scene.
+    run.Frames(50);
+    const Platform::Vec2 accept =
+        run.rt.FindObject("Engine/PrivacyPolicyManager(Clone)/Panel/Accept")->Rect().WorldPosition();
+    Platform::Input::InjectPointerDown(accept);
+    run.Frames(1);
+    Platform::Input::InjectPointerUp(accept);
+    run.Enter("aisle_vegetables");
+    run.Frames(60);
+    const std::string snack = "Canvas/Root/Main/Snack/";
+    auto at = [&](const std::string& name) {
+        return run.rt.FindObject(snack + name)->Rect().WorldPosition();
+    };
+    auto shown = [&](const std::string& name) { return run.rt.FindObject(snack + name)->ActiveSelf(); };
+    auto tapBasket = [&] {
+        Platform::Input::InjectPointerDown(at("Basket") + Platform::Vec2(0, -20));
+        run.Frames(1);
+        Platform::Input::InjectPointerUp(at("Basket") + Platform::Vec2(0, -20));
+        run.Frames(30);
+    };
+    auto drag = [&](Platform::Vec2 from, Platform::Vec2 to) {
+        Platform::Input::InjectPointerDown(from);
+        run.Frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            Platform::Input::InjectPointerMove(from + (to - from) * (static_cast<float>(i) / 10));
+            run.Frames(1);
+        }
+        Platform::Input::InjectPointerUp(to);
+        run.Frames(60);
+    };
+    EXPECT_FALSE(shown("Carrot0"));
+    tapBasket();
+    tapBasket();
+    EXPECT_TRUE(shown("Carrot0"));
+    EXPECT_TRUE(shown("Carrot1"));
+    EXPECT_FALSE(shown("Carrot2"));
+
+    // Dropped beside the bunny, a carrot glides back into the basket; fed to it, it is eaten and
+    // goes back into the basket, hidden, to be handed out again.
+    const Platform::Vec2 home = at("Carrot1");
+    drag(home, home + Platform::Vec2(0, 300));
+    EXPECT_EQ(at("Carrot1"), home);
+    EXPECT_TRUE(shown("Carrot1"));
+    drag(home, at("Bunny"));
+    EXPECT_FALSE(shown("Carrot1"));
+    EXPECT_EQ(at("Carrot1"), home);
+    tapBasket();
+    EXPECT_TRUE(shown("Carrot1"));
+    EXPECT_FALSE(shown("Carrot2"));
 }
 
 } // namespace
