@@ -170,6 +170,7 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
     const std::vector<Shot> shots = {
         {"shot_menu.png",
          {{"play button", -110, -175, "#43a047"},
+          {"round sun", -770, 370, "#ffeb3b"},
           {"logo", -200, 330, "#ff9800", 0, 1},
           {"parents' gate", 795, 420, "#78909c", 1, 1}}},
         {"shot_parents.png",
@@ -187,6 +188,7 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
          {{"apple", -243, 300, "#f8312f"},
           {"banana", 110, 310, "#fef276"},
           {"red shelf", -405, 125, "#bf5348"},
+          {"floor below the shelf", -300, -260, "#ebd3b0"},
           {"list board", -946, 0, "#e3ae78", -1, 0},
           {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_aisle_fruit_again.png", {{"red shelf", -405, 125, "#bf5348"}}},
@@ -206,6 +208,7 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
           {"register", -330, -40, "#ff7347"},
           {"scanner", -120, -140, "#557578"},
           {"cashier", -700, 60, "#9bd6e3"},
+          {"coin on the sign", -560, 245, "#f1b53c"},
           {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_leave_question.png",
          {{"question panel", -300, 150, "#fff8e1"},

@@ -232,6 +232,17 @@ def overlay(aisle, number, check_events, cart_place, hint_goal=None):
     ])
 
 
+def backdrop(background):
+    """The widened backdrop of an aisle background, continued above and below in its manifest's colours."""
+    name = "sprites/backdrops/aisle_" + background.rsplit("bg_aisle_", 1)[1]
+    with open(os.path.join(ROOT, "assets", "resources", "sprites", "manifest.json"), encoding="utf-8") as f:
+        entry = next(e for e in json.load(f)["sprites"] if e["path"] == name)
+    return {"template": "templates/backdrop", "children": [
+        {"name": "Above", "scripts": [{"type": "Image", "m_color": entry["above"].lower()}]},
+        {"name": "Below", "scripts": [{"type": "Image", "m_color": entry["below"].lower()}]},
+        {"name": "Picture", "scripts": [{"type": "Image", "m_sprite": name}]}]}
+
+
 def scene(screen_id, aisle_id, background, main_children, over, controllers=()):
     """An aisle scene; controllers are extra scene controllers (name, script) that start after the
     list controller, so they find the aisle's list generated."""
@@ -250,7 +261,7 @@ def scene(screen_id, aisle_id, background, main_children, over, controllers=()):
                                             "m_mainScreen": "/Canvas/Root", "m_objectRoot": MAIN}]),
             obj("Root", stretch(), children=[
                 obj("Main", stretch(), children=[
-                    obj("Background", stretch(), [image(background)]),
+                    backdrop(background),
                     *main_children,
                     {"template": "templates/list_panel",
                      "rect": {"m_anchorMin": [0, 0.5], "m_anchorMax": [0, 0.5], "m_anchoredPosition": [260, 0]}},

@@ -292,20 +292,33 @@ BUNTING = ["#FF6F61", "#FFCA28", "#66BB6A", "#4FC3F7", "#AB47BC", "#F06292"]
 FLOOR_Y = 760
 
 
-def floor(y0, w, h, a=FLOOR_A, b=FLOOR_B, tile=120):
-    parts = [rect(0, y0, w, h - y0, a)]
+# Backdrops are drawn this much wider on each side than the canvas, so that wide screens show more
+# of them instead of a stretched picture; x0 = -BACKDROP_MARGIN draws the margins (patterns keep
+# their phase, so the middle is the canvas-wide picture).
+BACKDROP_MARGIN = 960
+
+
+def floor(y0, w, h, a=FLOOR_A, b=FLOOR_B, tile=120, x0=0):
+    parts = [rect(x0, y0, w, h - y0, a)]
     rows = (h - y0 + 79) // 80
     for r in range(rows):
-        for c in range(w // tile):
+        for c in range(x0 // tile, (x0 + w) // tile):
             if (r + c) % 2:
                 parts.append(rect(c * tile, y0 + r * 80, tile, 80, b))
-    parts.append(rect(0, y0, w, 10, "#000000", opacity=0.08))
+    parts.append(rect(x0, y0, w, 10, "#000000", opacity=0.08))
     return "".join(parts)
 
 
-def bunting(w, y, offset=0):
-    parts = [path(f"M0 {y} Q{w / 4} {y + 24} {w / 2} {y} T{w} {y}", stroke="#B0785A", sw=4)]
-    for i in range(w // 120):
+def bunting(w, y, offset=0, x0=0):
+    if x0 == 0:
+        rope = f"M0 {y} Q{w / 4} {y + 24} {w / 2} {y} T{w} {y}"
+    else:
+        # The same rope wave (half a canvas per dip or rise), begun a rise before x = 0.
+        half = CANVAS_W / 2
+        rope = f"M{x0} {y} Q{x0 + half / 2} {y - 24} {x0 + half} {y}" + "".join(
+            f" T{x} {y}" for x in range(int(x0 + 2 * half), int(x0 + w) + 1, int(half)))
+    parts = [path(rope, stroke="#B0785A", sw=4)]
+    for i in range(x0 // 120, (x0 + w) // 120):
         x = i * 120 + 20
         col = BUNTING[(i + offset) % len(BUNTING)]
         parts.append(path(f"M{x} {y + 6} L{x + 80} {y + 6} L{x + 40} {y + 70} Z", col))
@@ -321,17 +334,24 @@ def lamp(x, y_top, length=150):
     ])
 
 
-def lobby_wall(w, h):
+def lobby_wall(w, h, x0=0):
     return "".join([
-        rect(0, 0, w, h, WALL),
-        "".join(rect(x, 90, 60, FLOOR_Y - 210, "#FFEFCB") for x in range(0, w, 120)),
-        rect(0, 0, w, 90, "#FFB74D"),
-        rect(0, 84, w, 10, "#F57C00", opacity=0.5),
-        rect(0, FLOOR_Y - 130, w, 130, WAINSCOT),
-        rect(0, FLOOR_Y - 136, w, 14, TRIM),
-        bunting(w, 94),
-        floor(FLOOR_Y, w, h),
+        rect(x0, 0, w, h, WALL),
+        "".join(rect(x, 90, 60, FLOOR_Y - 210, "#FFEFCB") for x in range(x0, x0 + w, 120)),
+        rect(x0, 0, w, 90, "#FFB74D"),
+        rect(x0, 84, w, 10, "#F57C00", opacity=0.5),
+        rect(x0, FLOOR_Y - 130, w, 130, WAINSCOT),
+        rect(x0, FLOOR_Y - 136, w, 14, TRIM),
+        bunting(w, 94, x0=x0),
+        floor(FLOOR_Y, w, h, x0=x0),
     ])
+
+
+def backdrop(body_of, h=CANVAS_H):
+    """The picture body_of(x0, w, h) draws on a canvas widened by BACKDROP_MARGIN on both sides."""
+    w = CANVAS_W + 2 * BACKDROP_MARGIN
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="{-BACKDROP_MARGIN} 0 {w} {h}">{body_of(-BACKDROP_MARGIN, w, h)}</svg>')
 
 
 def window_frame(x, y, w, h):
@@ -392,22 +412,30 @@ def lobby_screen(em, index):
     return doc(w, h, "".join(parts))
 
 
-def menu_background(em):
-    w, h = CANVAS_W, CANVAS_H
+# Colours of the backdrops' top and bottom rows, which taller screens continue above and below.
+MENU_SKY_TOP, MENU_ROAD = "#7FD3FF", "#BDBDBD"
+
+
+def menu_background(em, x0=0, w=CANVAS_W, h=CANVAS_H):
     parts = [
         '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-        '<stop offset="0" stop-color="#7FD3FF"/><stop offset="1" stop-color="#DDF5FF"/>'
+        f'<stop offset="0" stop-color="{MENU_SKY_TOP}"/><stop offset="1" stop-color="#DDF5FF"/>'
         '</linearGradient></defs>',
-        rect(0, 0, w, h, "url(#sky)"),
+        rect(x0, 0, w, h, "url(#sky)"),
         circle(190, 170, 170, "#FFF59D", opacity=0.5), circle(190, 170, 110, "#FFEB3B"),
     ]
-    for cx, cy, k in ((520, 150, 1.0), (1500, 110, 1.2), (1760, 300, 0.8), (1150, 230, 0.7)):
+    clouds = [(520, 150, 1.0), (1500, 110, 1.2), (1760, 300, 0.8), (1150, 230, 0.7)]
+    hills = [(300, 930, 700, 200), (1600, 940, 800, 210)]
+    if x0 < 0:
+        clouds += [(-520, 210, 0.9), (-180, 340, 0.6), (2250, 170, 1.0), (2650, 320, 0.7)]
+        hills += [(-650, 935, 650, 195), (2650, 930, 700, 200)]
+    for cx, cy, k in clouds:
         parts += [ellipse(cx, cy, 110 * k, 45 * k, "#FFFFFF"), ellipse(cx - 60 * k, cy + 10 * k, 70 * k, 38 * k, "#FFFFFF"),
                   ellipse(cx + 55 * k, cy + 8 * k, 80 * k, 40 * k, "#FFFFFF"), ellipse(cx, cy - 30 * k, 60 * k, 45 * k, "#FFFFFF")]
+    parts += [ellipse(cx, cy, rx, ry, "#9CDB8A") for cx, cy, rx, ry in hills]
     parts += [
-        ellipse(300, 930, 700, 200, "#9CDB8A"), ellipse(1600, 940, 800, 210, "#9CDB8A"),
-        rect(0, 880, w, 200, "#8BD17C"),
-        rect(0, 960, w, 120, "#BDBDBD"), rect(0, 956, w, 8, "#9E9E9E"),
+        rect(x0, 880, w, 200, "#8BD17C"),
+        rect(x0, 960, w, 120, MENU_ROAD), rect(x0, 956, w, 8, "#9E9E9E"),
     ]
     # The shop building.
     bx, by, bw, bh = 360, 380, 1200, 520
@@ -437,40 +465,39 @@ def menu_background(em):
         em.place("rabbit", bx + bw + 80, by + bh - 120, 240),
         em.place("shopping-cart", bx - 300, by + bh - 160, 260),
     ]
-    return doc(w, h, "".join(parts))
+    return "".join(parts)
 
 
-def aisle_background(em, colour, icon):
-    w, h = CANVAS_W, CANVAS_H
+def aisle_background(em, colour, icon, x0=0, w=CANVAS_W, h=CANVAS_H):
     light = shade(colour, 1.82)
     mid = shade(colour, 1.55)
     parts = [
-        rect(0, 0, w, h, light),
-        "".join(rect(x, 120, 80, FLOOR_Y - 120, shade(colour, 1.74)) for x in range(0, w, 160)),
-        rect(0, 0, w, 120, colour),
-        rect(0, 112, w, 10, shade(colour, 0.8)),
+        rect(x0, 0, w, h, light),
+        "".join(rect(x, 120, 80, FLOOR_Y - 120, shade(colour, 1.74)) for x in range(x0, x0 + w, 160)),
+        rect(x0, 0, w, 120, colour),
+        rect(x0, 112, w, 10, shade(colour, 0.8)),
     ]
-    for i in range(w // 160):
+    for i in range(x0 // 160, (x0 + w) // 160):
         parts.append(em.place(icon, i * 160 + 50, 28, 64, opacity=0.35 if i % 2 else 0.18))
     parts += [
-        rect(0, FLOOR_Y - 110, w, 110, mid),
-        rect(0, FLOOR_Y - 116, w, 12, shade(colour, 0.85)),
-        floor(FLOOR_Y, w, h),
+        rect(x0, FLOOR_Y - 110, w, 110, mid),
+        rect(x0, FLOOR_Y - 116, w, 12, shade(colour, 0.85)),
+        floor(FLOOR_Y, w, h, x0=x0),
     ]
-    return doc(w, h, "".join(parts))
+    return "".join(parts)
 
 
-def checkout_background(em):
-    w, h = CANVAS_W, CANVAS_H
+def checkout_background(em, x0=0, w=CANVAS_W, h=CANVAS_H):
+    lamps = [420, 1500] + ([-660, 2580] if x0 < 0 else [])
     parts = [
-        lobby_wall(w, h),
-        lamp(420, 0), lamp(1500, 0),
+        lobby_wall(w, h, x0),
+        "".join(lamp(x, 0) for x in lamps),
         window_frame(1280, 230, 460, 280),
         rect(180, 220, 560, 150, "#66BB6A", 24),
         em.place("shopping-cart", 210, 235, 120), em.place("coin", 350, 245, 100),
         em.place("dollar-banknote", 470, 240, 110), em.place("shopping-bags", 600, 240, 110),
     ]
-    return doc(w, h, "".join(parts))
+    return "".join(parts)
 
 
 # ---------------------------------------------------------------- lobby pieces
@@ -680,15 +707,17 @@ def cash_register():
     return doc(w, h, "".join(body))
 
 
-def checkout_desk():
-    w, h = 1920, 320
+CHECKOUT_DESK = "#4DB6AC"
+
+
+def checkout_desk(x0=0, w=1920, h=320):
     parts = [
-        rect(0, 0, w, 50, "#E0E0E0", 0), rect(0, 44, w, 10, "#000000", opacity=0.1),
-        rect(0, 50, w, h - 50, "#4DB6AC"),
+        rect(x0, 0, w, 50, "#E0E0E0", 0), rect(x0, 44, w, 10, "#000000", opacity=0.1),
+        rect(x0, 50, w, h - 50, CHECKOUT_DESK),
     ]
-    for x in range(40, w, 320):
+    for x in range(x0 + 40, x0 + w, 320):
         parts.append(rect(x, 90, 240, h - 130, "#80CBC4", 18))
-    return doc(w, h, "".join(parts))
+    return "".join(parts)
 
 
 def price_tag():
@@ -1175,6 +1204,7 @@ def main():
 
 def build(r, em):
     W, H = CANVAS_W, CANVAS_H
+    WIDE = CANVAS_W + 2 * BACKDROP_MARGIN
     # Goods: shelf pictures per aisle folder and the cart pictures by the same names.
     for aisle, colour, icon, goods in AISLES:
         for name, emoji_name in goods:
@@ -1184,8 +1214,13 @@ def build(r, em):
             r.render(f"cartitems/{name}", good_svg(em, name, emoji_name, CART_SIZE),
                      CART_SIZE, CART_SIZE, f"{name} inside the cart (shown at half size)",
                      {"aisle": aisle, "item": name, "emoji": emoji_name or "drawn"})
-        r.render(f"sprites/aisle/bg_aisle_{aisle}", aisle_background(em, colour, icon), W, H,
+        r.render(f"sprites/aisle/bg_aisle_{aisle}", doc(W, H, aisle_background(em, colour, icon)), W, H,
                  f"background of the {aisle} aisle; floor line at y={FLOOR_Y}", {"aisle": aisle})
+        r.render(f"sprites/backdrops/aisle_{aisle}",
+                 backdrop(lambda x0, w, h: aisle_background(em, colour, icon, x0, w, h)), WIDE, H,
+                 f"backdrop of the {aisle} aisle: its background widened on both sides; floor line at "
+                 f"y={FLOOR_Y}; above it the frieze colour, below it {FLOOR_A}",
+                 {"aisle": aisle, "above": colour, "below": FLOOR_A})
         r.render(f"sprites/aisle/shelf_unit_{aisle}", shelf_unit(colour), 1600, 900,
                  f"shelving of the {aisle} aisle; plank tops at y={list(SHELF_UNIT_PLANKS)}",
                  {"aisle": aisle})
@@ -1206,15 +1241,21 @@ def build(r, em):
         r.render(f"sprites/lobby/{name}", station_badge(em, colour, icon), 220, 220, purpose)
 
     # Backgrounds.
-    r.render("sprites/menu/bg_menu", menu_background(em), W, H, "title menu background")
+    r.render("sprites/menu/bg_menu", doc(W, H, menu_background(em)), W, H, "title menu background")
+    r.render("sprites/backdrops/menu", backdrop(lambda x0, w, h: menu_background(em, x0, w, h)), WIDE, H,
+             "title menu backdrop: its background widened on both sides",
+             {"above": MENU_SKY_TOP, "below": MENU_ROAD})
     r.render("sprites/menu/logo", logo(em), 1200, 400, "game title")
     for i in range(1, 5):
         r.render(f"sprites/lobby/bg_lobby_{i}", lobby_screen(em, i), W, H,
                  f"lobby screen {i} of 4, laid left to right; floor line at y={FLOOR_Y}")
     r.render("sprites/lobby/aisle_blocker", aisle_blocker(), 440, 300, "barrier over a finished aisle's entrance")
     r.render("sprites/lobby/checkout_counter", checkout_counter(em), 640, 420, "cashier's counter in the lobby")
-    r.render("sprites/checkout/bg_checkout", checkout_background(em), W, H,
+    r.render("sprites/checkout/bg_checkout", doc(W, H, checkout_background(em)), W, H,
              f"checkout background; floor line at y={FLOOR_Y}")
+    r.render("sprites/backdrops/checkout", backdrop(lambda x0, w, h: checkout_background(em, x0, w, h)), WIDE, H,
+             f"checkout backdrop: its background widened on both sides; floor line at y={FLOOR_Y}",
+             {"above": "#FFB74D", "below": FLOOR_A})
 
     # Characters.
     r.render("sprites/characters/cashier", cashier(em, "woman-default", "#4FC3F7", "#66BB6A"), 420, 480,
@@ -1234,7 +1275,11 @@ def build(r, em):
                  f"belt surface tile, animation frame {i} of 4")
     r.render("sprites/checkout/scanner", scanner(), 300, 260, "barcode scanner with its red light")
     r.render("sprites/checkout/cash_register", cash_register(), 380, 340, "cash register; display at 56,26 size 242x63")
-    r.render("sprites/checkout/desk", checkout_desk(), 1920, 320, "front of the checkout desk, full width")
+    r.render("sprites/checkout/desk", doc(1920, 320, checkout_desk()), 1920, 320, "front of the checkout desk, full width")
+    r.render("sprites/backdrops/checkout_desk",
+             backdrop(lambda x0, w, h: checkout_desk(x0, w, h), 320),
+             WIDE, 320, f"front of the checkout desk widened like the backdrops; below it {CHECKOUT_DESK}",
+             {"below": CHECKOUT_DESK})
     r.render("sprites/checkout/price_tag", price_tag(), 240, 120, "price tag, room for a price text at its right")
     r.render("sprites/checkout/price_display", price_display(), 440, 150, "running total display, text area inset 16")
     r.render("sprites/checkout/money_tray", money_tray(), TRAY_W, TRAY_H, "tray where the change lies")
