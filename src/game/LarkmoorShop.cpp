@@ -10,10 +10,15 @@
 #include "game/LarkmoorList.h"
 #include "game/LarkmoorPersister.h"
 #include "game/LarkmoorSystem.h"
+#include "platform/Graphics.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
+#include "pretend/IGameController.h"
+#include "util/SceneObjectExt.h"
 
 namespace Larkmoor {
 
@@ -21,6 +26,23 @@ namespace {
 // After a right good: its name first, then the next one to find.
 constexpr float kNextFindDelay = 1.2f;
 constexpr float kStartFindDelay = 0.6f;
+constexpr std::string_view kHandSprite = "sprites/ui/hand_pointer";
+constexpr float kHandSize = 150;
+
+// The first active object named `name` below `root`, depth-first; inactive branches (a cart's
+// copies not yet shown) are skipped.
+Platform::SceneObject* FindActive(Platform::SceneObject& root, std::string_view name) {
+    Platform::SceneObject* found = nullptr;
+    Talvero::SceneObjectExt::IterateChildren(root, [&](Platform::SceneObject& child) {
+        if (found || !child.ActiveSelf()) return false;
+        if (child.Name() == name) {
+            found = &child;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
 } // namespace
 
 PLATFORM_REGISTER_SCRIPT(LarkmoorShop);
@@ -54,6 +76,8 @@ void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_completeAt = -1;
     m_listDone = false;
     m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
+    if (!m_goodsParent) m_goodsParent = gameController.MainRoot();
+    if (!m_hintHand) m_hintHand = MakeHintHand();
     m_hint = std::make_unique<LarkmoorHintHand>(m_hintHand, m_hintDelay);
     LarkmoorAisle* aisle = m_system ? m_system->GetAisleData() : nullptr;
     m_aisleName = aisle ? aisle->m_aisleName : std::string();
@@ -91,14 +115,32 @@ void LarkmoorShop::Say(const std::string& prefix, std::string_view name, float d
     m_sfxManager->PlaySound(sfx);
 }
 
+Platform::UiRect* LarkmoorShop::MakeHintHand() {
+    Platform::SceneObject* parent = m_particlePlace ? m_particlePlace->Owner() : SceneObj()->Parent();
+    if (!parent) return nullptr;
+    Platform::SceneObject* hand = Platform::SceneObject::Create("HintHand", parent);
+    Platform::UiRect& rect = hand->Rect();
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({kHandSize, kHandSize});
+    auto& image = hand->AddComponent<Platform::Image>();
+    image.SetSprite(Platform::Runtime::Current().GetResources().LoadSprite(kHandSprite));
+    image.SetRaycastTarget(false);
+    return &rect;
+}
+
 void LarkmoorShop::ShowHint() {
     const std::string next = NextToFind();
     if (next.empty()) return;
     Say(m_findVoicePrefix, next, 0);
-    if (!m_hintHand || !m_hintGoal || !m_goodsParent) return;
+    if (!m_hintHand || !m_goodsParent) return;
+    // A direct child first: a good's copy already in the cart may come earlier in the tree.
     Platform::SceneObject* good = m_goodsParent->Owner()->FindChild(next);
+    if (!good || !good->ActiveInHierarchy()) good = FindActive(*m_goodsParent->Owner(), next);
     if (!good || !good->ActiveInHierarchy()) return;
-    m_hint->ShowDrag(good->Rect().WorldPosition(), m_hintGoal->WorldPosition());
+    if (m_hintGoal)
+        m_hint->ShowDrag(good->Rect().WorldPosition(), m_hintGoal->WorldPosition());
+    else
+        m_hint->ShowTap(good->Rect().WorldPosition());
 }
 
 bool LarkmoorShop::IsHintShowing() const {

@@ -25,7 +25,9 @@ class LarkmoorSystem;
 // answers "right" or "wrong" by event, and announces the complete list half a second after
 // its last piece. It also speaks: the good to find next ("Find the banana!"), the name of each
 // right good, a cheer when the list is done; and after m_hintDelay seconds without a right good
-// it says the next good again while a hand drags from that good on the shelf to the cart.
+// it says the next good again while a hand drags from that good on the shelf to the cart, or,
+// where goods are not dragged to a goal (the stations), taps on it. Scenes that set none of the
+// voice and hint fields get the game's clips and a hand of their own.
 class LarkmoorShop : public Talvero::PtdComponentActive,
                      public Talvero::IUpdateableComponent,
                      public IShopListController {
@@ -54,7 +56,7 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     bool IsListDone() const { return m_listDone; }
     // The first good of the remaining list, empty when there is none.
     std::string NextToFind();
-    // Says the next good to find and shows the hand from it to the cart.
+    // Says the next good to find and shows the hand from it to the cart (or on it).
     void ShowHint();
     bool IsHintShowing() const;
 
@@ -73,11 +75,12 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     Platform::UiRect* m_particlePlace = nullptr;
     // Clips: prefix + good's name when it goes into the cart, find prefix + name for the good to
     // find, the clip of a done list. Empty names say nothing.
-    std::string m_voicePrefix;
-    std::string m_findVoicePrefix;
-    std::string m_doneVoice;
-    // The hint hand, where its drag ends (the cart), and the parent of the shelf goods, whose
-    // objects are named after the goods.
+    std::string m_voicePrefix = "voice_";
+    std::string m_findVoicePrefix = "voice_find_";
+    std::string m_doneVoice = "voice_well_done";
+    // The hint hand (made under the particle place when not set), where its drag ends (the cart;
+    // without one the hand taps on the good), and the object below which the goods lie, named
+    // after them (the scene's object root when not set).
     Platform::UiRect* m_hintHand = nullptr;
     Platform::UiRect* m_hintGoal = nullptr;
     Platform::UiRect* m_goodsParent = nullptr;
@@ -93,6 +96,7 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     double m_completeAt = -1;
     bool m_listDone = false;
     void Say(const std::string& prefix, std::string_view name, float delay);
+    Platform::UiRect* MakeHintHand();
     Talvero::SfxManager* m_sfxManager = nullptr;
     // The hand and the wait since the start or the last right good.
     std::unique_ptr<LarkmoorHintHand> m_hint;

@@ -187,3 +187,44 @@ TEST_F(Shop, AnInactiveShopIgnoresDrops) {
     EXPECT_EQ(Answers(), Strings{});
     EXPECT_EQ(run->Persister().GetCount("dairy", item), 0);
 }
+
+namespace {
+
+// A station: the goods lie deeper in the scene (inside a machine), copies of them wait hidden in
+// the cart, and the shop sets neither voices nor a hint hand. The hint waits two seconds.
+struct StationShop : Shop {
+    void SetUp() override {
+        Platform::DataFolder::SetPath(data.path);
+        run = std::make_unique<GameRun>();
+        run->Enter("station");
+        hand = run->Get<EventLog>("Canvas/Main/Hand");
+        item = run->Persister().GetItemList("dairy")->front().name;
+    }
+};
+
+} // namespace
+
+TEST_F(StationShop, SpeaksTheGameClipsAndAHandOfItsOwnTapsOnTheGoodInsideTheMachine) {
+    EXPECT_TRUE(Asked("voice_find_" + item));
+    Platform::SceneObject* made = run->Find("Canvas/Main/FxPlace/HintHand");
+    ASSERT_NE(made, nullptr) << "the shop makes its hand under the particle place";
+    run->Frames(14);
+    EXPECT_FALSE(made->ActiveSelf());
+    run->Frame();
+    ASSERT_TRUE(made->ActiveSelf());
+    // Not the hidden copy in the cart: the good in the machine, tapped from just above.
+    const Platform::Vec2 good = run->Find("Canvas/Main/Machine/Glass/" + item)->Rect().WorldPosition();
+    const Platform::Vec2 above = made->Rect().WorldPosition();
+    EXPECT_FLOAT_EQ(above.x, good.x);
+    EXPECT_GT(above.y, good.y);
+    run->Frames(2);
+    EXPECT_FLOAT_EQ(made->Rect().WorldPosition().x, good.x);
+    EXPECT_LT(made->Rect().WorldPosition().y, above.y);
+
+    Drop(item);
+    EXPECT_FALSE(made->ActiveSelf());
+    EXPECT_TRUE(Asked("voice_" + item));
+    run->Frames(24);
+    Drop(item);
+    EXPECT_TRUE(Asked("voice_well_done"));
+}
