@@ -1,0 +1,131 @@
+// The e2e round (tests/e2e/round.txt) played in-process with every frame drawn by SDL's software
+// renderer, as in a window: how long each frame takes, the first drawn frame of each scene, the
+// frames slower than 200 fps, and the peak resident memory of the whole run.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/InputScript.h"
+#include "platform/LinkOpener.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlScreen.h"
+
+namespace {
+using namespace Platform;
+using Clock = std::chrono::steady_clock;
+
+// Peak resident memory of this process so far, in MiB.
+double PeakRssMiB() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+struct RoundFigures {
+    long long frames = 0;
+    long long slowFrames = 0; // slower than 200 fps
+    double slowestMs = 0;
+    double worstFirstMs = 0;
+    std::string worstFirstScene;
+    double seconds = 0;
+};
+
+RoundFigures PlayRound(int width, int height) {
+    std::string data = (std::filesystem::temp_directory_path() / "larkmoor_bench_round").string();
+    std::filesystem::remove_all(data);
+    DataFolder::SetPath(data);
+    LinkOpener::SetMode(LinkMode::Record);
+    RuntimeOptions o;
+    o.assetsDir = LARKMOOR_ASSETS;
+    o.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+    Runtime rt(o);
+    InputScript script;
+    if (!rt.LoadBuildList() || !script.LoadFile(LARKMOOR_ROUND_SCRIPT)) {
+        std::fprintf(stderr, "cannot load the assets or the round script\n");
+        return {};
+    }
+    Sdl::Screen screen;
+    screen.OpenHeadless(width, height);
+    Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+    script.SetScreenshotHandler([](const std::string&) { return true; });
+    rt.SetBeforeUpdate([&] { script.Tick(rt); });
+    rt.SetRender([&] {
+        drawer.Draw(rt);
+        SDL_RenderFlush(screen.Renderer());
+    });
+
+    RoundFigures f;
+    auto start = Clock::now();
+    rt.LoadSceneNow(rt.BuildList().front());
+    std::string scene;
+    while (!script.Finished() && !script.Failed() && f.frames < 20000) {
+        bool first = rt.ActiveScene().name != scene;
+        scene = rt.ActiveScene().name;
+        auto t0 = Clock::now();
+        rt.Step(o.fixedDeltaTime);
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        ++f.frames;
+        if (ms > 5.0) ++f.slowFrames;
+        f.slowestMs = std::max(f.slowestMs, ms);
+        if (first && ms > f.worstFirstMs) {
+            f.worstFirstMs = ms;
+            f.worstFirstScene = scene;
+        }
+    }
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (script.Failed()) std::fprintf(stderr, "the round failed: %s\n", script.Error().c_str());
+    return f;
+}
+
+void BM_DrawRound(benchmark::State& state) {
+    RoundFigures f;
+    for (auto _ : state)
+        f = PlayRound(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    state.counters["frames"] = static_cast<double>(f.frames);
+    state.counters["frames_below_200fps"] = static_cast<double>(f.slowFrames);
+    state.counters["slowest_frame_ms"] = f.slowestMs;
+    state.counters["worst_first_frame_ms"] = f.worstFirstMs;
+    state.counters["x_real_time"] = f.seconds > 0 ? f.frames / 60.0 / f.seconds : 0;
+    state.counters["peak_rss_mib"] = PeakRssMiB();
+    state.SetLabel("worst first frame: " + f.worstFirstScene);
+}
+BENCHMARK(BM_DrawRound)->Args({1280, 720})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Start-up in-process: a runtime on the real assets, the first scene loaded and its first frame
+// drawn, as the executable does before its first screenshot.
+void BM_FirstDrawnFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string data = (std::filesystem::temp_directory_path() / "larkmoor_bench_start").string();
+        std::filesystem::remove_all(data);
+        DataFolder::SetPath(data);
+        RuntimeOptions o;
+        o.assetsDir = LARKMOOR_ASSETS;
+        o.screenSize = {1280, 720};
+        Runtime rt(o);
+        rt.LoadBuildList();
+        Sdl::Screen screen;
+        screen.OpenHeadless(1280, 720);
+        Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+        rt.SetRender([&] {
+            drawer.Draw(rt);
+            SDL_RenderFlush(screen.Renderer());
+        });
+        rt.LoadSceneNow(rt.BuildList().front());
+        rt.Step(o.fixedDeltaTime);
+    }
+}
+BENCHMARK(BM_FirstDrawnFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Prints the whole-process figures of the game run headless from build/larkmoor:
+#   start-up: exec to exit of a run that draws one frame and writes it as a screenshot (best of 5)
+#   round:    the e2e round with its screenshots at a size (default 1280x720): wall time, times
+#             faster than real time (frames at 60 fps), peak resident memory
+# Usage: tools/perf-round.sh [WxH]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+size="${1:-1280x720}"
+exe="$PWD/build/larkmoor"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+
+ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+best=""
+for i in 1 2 3 4 5; do
+  rm -rf "$work/start" && mkdir -p "$work/start"
+  t0=$(ms)
+  "$exe" --headless --size "$size" --frames 1 --data-dir "$work/start/data" \
+    --screenshot "$work/start/shot.png" >/dev/null 2>&1
+  t=$(( $(ms) - t0 ))
+  if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+done
+echo "start-up, exec to exit with one drawn frame and its screenshot: ${best} ms"
+
+mkdir -p "$work/round"
+t0=$(ms)
+script="$PWD/tests/e2e/round.txt"
+(cd "$work/round" && /usr/bin/time -f "%M" -o "$work/rss" "$exe" --headless --size "$size" --script "$script" \
+  --data-dir "$work/round/data" --trace "$work/round/trace.jsonl" >/dev/null 2>"$work/err") || {
+  echo "the round failed:"; tail -n 5 "$work/err"; exit 1; }
+t=$(( $(ms) - t0 ))
+frames=$(tail -n 200 "$work/round/trace.jsonl" | sed -n 's/.*"frame":\([0-9]*\).*/\1/p' | tail -n 1)
+shots=$(find "$work/round" -maxdepth 1 -name '*.png' | wc -l)
+awk -v t="$t" -v f="$frames" -v kb="$(cat "$work/rss")" -v n="$shots" -v s="$size" 'BEGIN {
+  printf "round at %s: %d frames, %d screenshots in %d ms: %.1f x real time; peak RSS %.1f MiB\n",
+         s, f, n, t, (f / 60.0) / (t / 1000.0), kb / 1024.0 }'
