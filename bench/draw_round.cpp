@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/InputScript.h"
@@ -34,10 +36,12 @@ double PeakRssMiB() {
 struct RoundFigures {
     long long frames = 0;
     long long slowFrames = 0; // slower than 200 fps
+    long long slowWithBuilds = 0; // of those, frames that made textures
     double slowestMs = 0;
     double worstFirstMs = 0;
     std::string worstFirstScene;
     double seconds = 0;
+    double medianMs = 0;
 };
 
 RoundFigures PlayRound(int width, int height) {
@@ -65,6 +69,8 @@ RoundFigures PlayRound(int width, int height) {
     });
 
     RoundFigures f;
+    std::vector<double> times;
+    times.reserve(8192);
     auto start = Clock::now();
     rt.LoadSceneNow(rt.BuildList().front());
     std::string scene;
@@ -75,7 +81,15 @@ RoundFigures PlayRound(int width, int height) {
         rt.Step(o.fixedDeltaTime);
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         ++f.frames;
-        if (ms > 5.0) ++f.slowFrames;
+        times.push_back(ms);
+        if (ms > 5.0) {
+            ++f.slowFrames;
+            if (std::getenv("LARKMOOR_BENCH_SLOW") && ms > 20.0)
+                std::fprintf(stderr, "slow frame %lld (%s): %.1f ms, %d pictures made\n", f.frames,
+                             scene.c_str(), ms, drawer.LastStats().pictureBuilds);
+            const auto& st = drawer.LastStats();
+            if (st.pictureBuilds + st.textBuilds + st.turnedBuilds > 0) ++f.slowWithBuilds;
+        }
         f.slowestMs = std::max(f.slowestMs, ms);
         if (first && ms > f.worstFirstMs) {
             f.worstFirstMs = ms;
@@ -83,6 +97,10 @@ RoundFigures PlayRound(int width, int height) {
         }
     }
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!times.empty()) {
+        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+        f.medianMs = times[times.size() / 2];
+    }
     if (script.Failed()) std::fprintf(stderr, "the round failed: %s\n", script.Error().c_str());
     return f;
 }
@@ -93,7 +111,9 @@ void BM_DrawRound(benchmark::State& state) {
         f = PlayRound(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.counters["frames"] = static_cast<double>(f.frames);
     state.counters["frames_below_200fps"] = static_cast<double>(f.slowFrames);
+    state.counters["slow_frames_with_builds"] = static_cast<double>(f.slowWithBuilds);
     state.counters["slowest_frame_ms"] = f.slowestMs;
+    state.counters["median_frame_ms"] = f.medianMs;
     state.counters["worst_first_frame_ms"] = f.worstFirstMs;
     state.counters["x_real_time"] = f.seconds > 0 ? f.frames / 60.0 / f.seconds : 0;
     state.counters["peak_rss_mib"] = PeakRssMiB();

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libpng-dev libcli11-dev uuid-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libpng-dev libcli11-dev uuid-dev libpixman-1-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   libtweeny-dev xvfb xauth ccache
 )

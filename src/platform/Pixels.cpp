@@ -1,148 +1,135 @@
 #include "platform/Pixels.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <pixman.h>
 
 namespace Platform {
 
 namespace {
-struct Tap {
-    int first;
-    int count;
-    size_t offset;
-};
+// x * a / 255, rounded, for bytes.
+inline std::uint32_t MulDiv255(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t t = x * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
 
-void Weights(int src, int dst, std::vector<Tap>& taps, std::vector<float>& w) {
-    taps.resize(static_cast<size_t>(dst));
-    w.clear();
-    double scale = static_cast<double>(src) / dst;
-    for (int x = 0; x < dst; ++x) {
-        Tap& t = taps[static_cast<size_t>(x)];
-        t.offset = w.size();
-        if (scale > 1.0) {
-            double a = x * scale, b = (x + 1) * scale;
-            int i0 = static_cast<int>(std::floor(a));
-            int i1 = std::min(src - 1, static_cast<int>(std::ceil(b)) - 1);
-            t.first = i0;
-            t.count = i1 - i0 + 1;
-            for (int i = i0; i <= i1; ++i)
-                w.push_back(
-                    static_cast<float>((std::min(b, i + 1.0) - std::max(a, static_cast<double>(i))) / scale));
-        } else {
-            double c = (x + 0.5) * scale - 0.5;
-            int i0 = static_cast<int>(std::floor(c));
-            float f = static_cast<float>(c - i0);
-            int a = std::clamp(i0, 0, src - 1), b = std::clamp(i0 + 1, 0, src - 1);
-            if (a == b) {
-                t.first = a;
-                t.count = 1;
-                w.push_back(1.0f);
-            } else {
-                t.first = a;
-                t.count = 2;
-                w.push_back(1.0f - f);
-                w.push_back(f);
-            }
+// 65536 * 255 / a, rounded: straight = premultiplied * Unpremul[a] >> 16.
+constexpr std::array<std::uint32_t, 256> MakeUnpremul() {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t a = 1; a < 256; ++a)
+        t[a] = (255u * 65536u + a / 2) / a;
+    return t;
+}
+constexpr std::array<std::uint32_t, 256> Unpremul = MakeUnpremul();
+
+// Premultiplied ARGB8888 words (pixman's a8r8g8b8) to straight alpha, in place or into out.
+void Unpremultiply(const std::uint32_t* in, size_t count, std::uint32_t* out) {
+    for (size_t i = 0; i < count; ++i) {
+        std::uint32_t p = in[i];
+        std::uint32_t a = p >> 24;
+        if (a == 255) {
+            out[i] = p;
+            continue;
         }
+        if (a == 0) {
+            out[i] = 0;
+            continue;
+        }
+        std::uint32_t u = Unpremul[a];
+        auto c = [u](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * u + 32768) >> 16); };
+        out[i] = (a << 24) | (c((p >> 16) & 255) << 16) | (c((p >> 8) & 255) << 8) | c(p & 255);
     }
 }
 
-std::uint32_t Pack(float r, float g, float b, float a) {
-    auto c = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
-    return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
+std::uint32_t PremultipliedRgba(const std::uint8_t* p) {
+    std::uint32_t a = p[3];
+    if (a == 255) return 0xff000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    return (a << 24) | (MulDiv255(p[0], a) << 16) | (MulDiv255(p[1], a) << 8) | MulDiv255(p[2], a);
+}
+
+std::uint32_t PremultipliedArgb(std::uint32_t p) {
+    std::uint32_t a = p >> 24;
+    if (a == 255) return p;
+    return (a << 24) | (MulDiv255((p >> 16) & 255, a) << 16) | (MulDiv255((p >> 8) & 255, a) << 8) |
+           MulDiv255(p & 255, a);
+}
+
+// Premultiplied pixels of one size drawn through a pixman transform (destination to source, in
+// pixels) into another, bilinearly; repeat says what lies outside the source.
+void Composite(std::vector<std::uint32_t>& src, int width, int height, const pixman_transform_t& transform,
+               pixman_repeat_t repeat, std::uint32_t* dst, int outWidth, int outHeight) {
+    pixman_image_t* s =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, src.data(), width * 4);
+    pixman_image_t* d = pixman_image_create_bits(PIXMAN_a8r8g8b8, outWidth, outHeight, dst, outWidth * 4);
+    if (s && d) {
+        pixman_image_set_transform(s, &transform);
+        pixman_image_set_filter(s, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(s, repeat);
+        pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, outWidth, outHeight);
+    }
+    if (s) pixman_image_unref(s);
+    if (d) pixman_image_unref(d);
+}
+
+// sx, sy: source pixels per destination pixel.
+void Scale(std::vector<std::uint32_t>& src, int width, int height, double sx, double sy, std::uint32_t* dst,
+           int outWidth, int outHeight) {
+    pixman_transform_t t;
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
+    Composite(src, width, height, t, PIXMAN_REPEAT_PAD, dst, outWidth, outHeight);
 }
 } // namespace
 
 void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight,
-                    std::vector<std::uint32_t>& out, std::vector<float>& scratch) {
-    out.resize(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight));
+                    std::vector<std::uint32_t>& out) {
+    size_t count = static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight);
+    out.resize(count);
     if (width == outWidth && height == outHeight) {
-        for (size_t i = 0; i < out.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             const std::uint8_t* p = rgba + i * 4;
-            out[i] =
-                (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+            out[i] = p[3] == 0 ? 0
+                               : (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) |
+                                     (std::uint32_t(p[1]) << 8) | p[2];
         }
         return;
     }
-    std::vector<Tap> tx, ty;
-    std::vector<float> wx, wy;
-    Weights(width, outWidth, tx, wx);
-    Weights(height, outHeight, ty, wy);
-    // Horizontal pass into premultiplied floats: outWidth x height.
-    scratch.assign(static_cast<size_t>(outWidth) * static_cast<size_t>(height) * 4, 0.0f);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        float* dst = scratch.data() + static_cast<size_t>(y) * static_cast<size_t>(outWidth) * 4;
-        for (int x = 0; x < outWidth; ++x) {
-            const Tap& t = tx[static_cast<size_t>(x)];
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int k = 0; k < t.count; ++k) {
-                const std::uint8_t* p = row + static_cast<size_t>(t.first + k) * 4;
-                float w = wx[t.offset + static_cast<size_t>(k)];
-                float pa = p[3] * w;
-                r += p[0] * pa;
-                g += p[1] * pa;
-                b += p[2] * pa;
-                a += pa;
-            }
-            dst[x * 4 + 0] = r / 255.0f;
-            dst[x * 4 + 1] = g / 255.0f;
-            dst[x * 4 + 2] = b / 255.0f;
-            dst[x * 4 + 3] = a;
-        }
+    std::vector<std::uint32_t> level(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (size_t i = 0; i < level.size(); ++i)
+        level[i] = PremultipliedRgba(rgba + i * 4);
+    // Halvings: bilinear samples at the corners between four pixels are their exact average.
+    int w = width, h = height;
+    std::vector<std::uint32_t> half;
+    while (w >= 2 * outWidth || h >= 2 * outHeight) {
+        int hw = w >= 2 * outWidth ? w / 2 : w, hh = h >= 2 * outHeight ? h / 2 : h;
+        half.resize(static_cast<size_t>(hw) * static_cast<size_t>(hh));
+        Scale(level, w, h, hw == w ? 1.0 : 2.0, hh == h ? 1.0 : 2.0, half.data(), hw, hh);
+        level.swap(half);
+        w = hw;
+        h = hh;
     }
-    for (int y = 0; y < outHeight; ++y) {
-        const Tap& t = ty[static_cast<size_t>(y)];
-        for (int x = 0; x < outWidth; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int k = 0; k < t.count; ++k) {
-                const float* p = scratch.data() +
-                                 (static_cast<size_t>(t.first + k) * static_cast<size_t>(outWidth) + x) * 4;
-                float w = wy[t.offset + static_cast<size_t>(k)];
-                r += p[0] * w;
-                g += p[1] * w;
-                b += p[2] * w;
-                a += p[3] * w;
-            }
-            std::uint32_t v = 0;
-            if (a > 0.5f) {
-                float u = 255.0f / a;
-                v = Pack(r * u, g * u, b * u, a);
-            }
-            out[static_cast<size_t>(y) * static_cast<size_t>(outWidth) + x] = v;
-        }
-    }
+    if (w != outWidth || h != outHeight)
+        Scale(level, w, h, static_cast<double>(w) / outWidth, static_cast<double>(h) / outHeight, out.data(),
+              outWidth, outHeight);
+    else
+        std::copy(level.begin(), level.end(), out.begin());
+    Unpremultiply(out.data(), count, out.data());
 }
 
 void TransformPixels(const std::uint32_t* argb, int width, int height, const Affine& toPicture, int outWidth,
                      int outHeight, std::vector<std::uint32_t>& out) {
-    out.assign(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight), 0);
-    auto texel = [&](int x, int y, float* acc, float w) {
-        if (x < 0 || y < 0 || x >= width || y >= height || w == 0) return;
-        std::uint32_t p = argb[static_cast<size_t>(y) * static_cast<size_t>(width) + x];
-        float a = static_cast<float>(p >> 24) * w;
-        acc[0] += static_cast<float>((p >> 16) & 255) * a;
-        acc[1] += static_cast<float>((p >> 8) & 255) * a;
-        acc[2] += static_cast<float>(p & 255) * a;
-        acc[3] += a;
-    };
-    for (int j = 0; j < outHeight; ++j) {
-        for (int i = 0; i < outWidth; ++i) {
-            Vec2 q = toPicture.Apply({i + 0.5f, j + 0.5f});
-            float u = q.x - 0.5f, v = q.y - 0.5f;
-            if (u < -1 || v < -1 || u > width || v > height) continue;
-            int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
-            float fx = u - x0, fy = v - y0;
-            float acc[4] = {0, 0, 0, 0};
-            texel(x0, y0, acc, (1 - fx) * (1 - fy));
-            texel(x0 + 1, y0, acc, fx * (1 - fy));
-            texel(x0, y0 + 1, acc, (1 - fx) * fy);
-            texel(x0 + 1, y0 + 1, acc, fx * fy);
-            if (acc[3] > 0.5f)
-                out[static_cast<size_t>(j) * static_cast<size_t>(outWidth) + i] =
-                    Pack(acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], acc[3]);
-        }
-    }
+    size_t count = static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight);
+    out.assign(count, 0);
+    std::vector<std::uint32_t> src(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = PremultipliedArgb(argb[i]);
+    // Affine maps (x, y) to (a x + c y + tx, b x + d y + ty).
+    pixman_transform_t t = {{{pixman_double_to_fixed(toPicture.a), pixman_double_to_fixed(toPicture.c),
+                              pixman_double_to_fixed(toPicture.tx)},
+                             {pixman_double_to_fixed(toPicture.b), pixman_double_to_fixed(toPicture.d),
+                              pixman_double_to_fixed(toPicture.ty)},
+                             {0, 0, pixman_fixed_1}}};
+    Composite(src, width, height, t, PIXMAN_REPEAT_NONE, out.data(), outWidth, outHeight);
+    Unpremultiply(out.data(), count, out.data());
 }
 
 bool AllOpaque(const std::uint32_t* argb, size_t count) {

@@ -70,7 +70,7 @@ bool Backend::Open(const BackendOptions& options) {
     m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), options.fontsDir);
     m_audio.Open();
     m_runtime.SetRender([this] {
-        if (!m_headless || !m_shots.empty()) m_drawer->Draw(m_runtime);
+        if (!m_headless || !m_shots.empty()) m_drawer->Draw(m_runtime, !m_shots.empty());
         if (!m_shots.empty()) SaveShots();
     });
     // The game's camera reads the finished frame; headless frames are drawn only when read.
@@ -124,7 +124,7 @@ void Backend::QueueScreenshot(const std::string& file) {
 
 void Backend::Screenshot(const std::string& file) {
     if (!m_drawer) return;
-    m_drawer->Draw(m_runtime);
+    m_drawer->Draw(m_runtime, true);
     m_shots.push_back(file);
     SaveShots();
 }

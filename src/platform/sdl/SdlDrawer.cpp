@@ -57,9 +57,13 @@ void Drawer::SetClip(const Clip& clip) {
     m_clipSet = true;
 }
 
-void Drawer::Draw(Runtime& runtime) {
+void Drawer::Draw(Runtime& runtime, bool exact) {
     m_stats = {};
-    ++m_drawCount;
+    m_exact = exact;
+    // The cache's clock moves with the game's frames, and at least one step a draw.
+    long long frame = runtime.FrameCount();
+    m_drawCount += static_cast<unsigned>(std::max(1LL, frame - m_lastFrame));
+    m_lastFrame = frame;
     m_cache.SetFrame(m_drawCount);
     m_cache.ResetBuilds();
     int w = 0, h = 0;
@@ -80,7 +84,10 @@ void Drawer::Draw(Runtime& runtime) {
     m_stats.pictureBuilds = builds.pictures;
     m_stats.textBuilds = builds.texts;
     m_stats.turnedBuilds = builds.turned;
-    if (m_drawCount % SweepEvery == 0) m_cache.Sweep();
+    if (m_drawCount - m_lastSweep >= SweepEvery) {
+        m_cache.Sweep();
+        m_lastSweep = m_drawCount;
+    }
 }
 
 void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip) {
@@ -206,7 +213,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
     if (!Finite(c[0]) || !Finite(c[2])) return;
 
     TextureCache::Source* src = sprite ? m_cache.SourceFor(*sprite) : nullptr;
-    if (!src || src->rgba.empty()) {
+    if (!src || !src->hasPixels) {
         ++m_stats.rects;
         DrawQuad(nullptr, false, c, color, clip);
         return;
@@ -223,7 +230,16 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         w = static_cast<int>(std::lround(sx));
         h = static_cast<int>(std::lround(sy));
         if (w <= 0 || h <= 0) return;
-        // Turned pictures are drawn into a texture of their bounding box once, then blitted.
+        // Turned pictures are drawn into a texture of their bounding box once, then blitted; while
+        // they keep turning or growing, the upright picture is drawn turned instead.
+        bool moving = !m_exact && m_cache.Changing(image, w, h, world);
+        if (moving) {
+            if (TextureCache::Picture* pic = m_cache.LevelFor(*sprite, *src, w, h)) {
+                ++m_stats.images;
+                DrawQuad(pic->texture.get(), false, c, color, clip);
+            }
+            return;
+        }
         if (TextureCache::Turned* t =
                 m_cache.TurnedFor(image, *sprite, *src, world, r,
                                   {static_cast<float>(m_screen.x1), static_cast<float>(m_screen.y1)})) {
@@ -243,7 +259,11 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         w = src->width;
         h = src->height;
     }
-    TextureCache::Picture* pic = m_cache.PictureFor(*sprite, *src, w, h);
+    // A picture whose size is changing is drawn scaled from a level near its size, and made at
+    // its own size once the size holds for a frame.
+    bool moving = axisAligned && !m_exact && m_cache.Changing(image, w, h, world);
+    TextureCache::Picture* pic =
+        moving ? m_cache.LevelFor(*sprite, *src, w, h) : m_cache.PictureFor(*sprite, *src, w, h);
     if (!pic) return;
     ++m_stats.images;
     DrawQuad(pic->texture.get(), pic->opaque, c, color, clip);

@@ -32,8 +32,10 @@ class Drawer {
     void SetRenderer(SDL_Renderer* renderer);
     void SetClearColor(Color c) { m_clear = c; }
 
-    // Clears the frame and draws every top object of the runtime.
-    void Draw(Runtime& runtime);
+    // Clears the frame and draws every top object of the runtime. Pictures whose size or turn
+    // changes from frame to frame are drawn scaled from cached levels; exact draws every picture
+    // at its own size (screenshots, so they do not depend on the frames drawn before).
+    void Draw(Runtime& runtime, bool exact = false);
 
     struct Stats {
         int images = 0;
@@ -71,6 +73,9 @@ class Drawer {
     Clip m_currentClip{0, 0, 0, 0};
     bool m_clipSet = false;
     unsigned m_drawCount = 0;
+    unsigned m_lastSweep = 0;
+    long long m_lastFrame = 0;
+    bool m_exact = false;
     Stats m_stats;
     std::vector<SceneObject*> m_tops;
 };

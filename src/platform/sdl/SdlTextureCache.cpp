@@ -17,6 +17,8 @@ namespace Platform::Sdl {
 namespace {
 // Entries not used for this many frames are let go.
 constexpr unsigned KeepFrames = 120;
+// A decoded picture file is let go this many frames after pictures were last made of it.
+constexpr unsigned KeepDecodedFrames = 30;
 } // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -40,6 +42,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::DropAll() {
+    m_drawn.clear();
     m_pictures.clear();
     m_texts.clear();
     m_turned.clear();
@@ -73,41 +76,63 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
         }
     }
     Source& s = m_sources[&sprite];
+    s = {};
     s.file = sprite.File();
     s.pixels = pixels;
     s.version = version;
     s.generation = m_nextGeneration++;
     s.lastUsed = m_frame;
-    s.rgba.clear();
-    s.width = s.height = 0;
     if (const auto& tex = sprite.GetTexture()) {
         if (tex->width > 0 && tex->height > 0 &&
             tex->rgba.size() >= static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4) {
             s.width = tex->width;
             s.height = tex->height;
-            s.rgba.assign(tex->rgba.begin(), tex->rgba.begin() + static_cast<long>(s.width) * s.height * 4);
+            s.texture = tex;
+            s.hasPixels = true;
+            s.opaque = AllOpaqueRgba(tex->rgba.data(), static_cast<size_t>(s.width) * s.height);
         }
-    } else if (!sprite.File().empty()) {
-        SDL_Surface* loaded = IMG_Load(sprite.File().c_str());
-        SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (conv) {
-            s.width = conv->w;
-            s.height = conv->h;
-            s.rgba.resize(static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4);
-            SDL_LockSurface(conv);
-            for (int y = 0; y < s.height; ++y)
-                std::copy_n(
-                    static_cast<const std::uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
-                    static_cast<size_t>(s.width) * 4, s.rgba.data() + static_cast<size_t>(y) * s.width * 4);
-            SDL_UnlockSurface(conv);
-        } else {
-            Log::Warning("cannot read the picture of sprite " + sprite.Path() + ": " + IMG_GetError());
-        }
-        if (conv) SDL_FreeSurface(conv);
-        if (loaded) SDL_FreeSurface(loaded);
+    } else if (!sprite.File().empty() && Decode(sprite, s)) {
+        s.hasPixels = true;
+        s.opaque = AllOpaqueRgba(s.decoded.data(), s.decoded.size() / 4);
+        s.lastBuilt = m_frame;
     }
-    s.opaque = !s.rgba.empty() && AllOpaqueRgba(s.rgba.data(), s.rgba.size() / 4);
     return &s;
+}
+
+bool TextureCache::Decode(const Sprite& sprite, Source& s) {
+    SDL_Surface* loaded = IMG_Load(sprite.File().c_str());
+    SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    bool ok = conv && conv->w > 0 && conv->h > 0 && (!s.hasPixels || (conv->w == s.width && conv->h == s.height));
+    if (ok) {
+        s.width = conv->w;
+        s.height = conv->h;
+        s.decoded.resize(static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4);
+        SDL_LockSurface(conv);
+        for (int y = 0; y < s.height; ++y)
+            std::copy_n(static_cast<const std::uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
+                        static_cast<size_t>(s.width) * 4,
+                        s.decoded.data() + static_cast<size_t>(y) * s.width * 4);
+        SDL_UnlockSurface(conv);
+    } else {
+        Log::Warning("cannot read the picture of sprite " + sprite.Path() + ": " + IMG_GetError());
+    }
+    if (conv) SDL_FreeSurface(conv);
+    if (loaded) SDL_FreeSurface(loaded);
+    return ok;
+}
+
+const std::uint8_t* TextureCache::Pixels(const Sprite& sprite, Source& s) {
+    if (!s.hasPixels) return nullptr;
+    s.lastBuilt = m_frame;
+    if (s.texture)
+        return s.texture->rgba.size() >= static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4
+                   ? s.texture->rgba.data()
+                   : nullptr;
+    if (s.decoded.empty() && !Decode(sprite, s)) {
+        s.hasPixels = false;
+        return nullptr;
+    }
+    return s.decoded.data();
 }
 
 TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& source, int width, int height) {
@@ -117,14 +142,39 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
         it->second.lastUsed = m_frame;
         return &it->second;
     }
-    ResamplePixels(source.rgba.data(), source.width, source.height, width, height, m_pixels, m_scratch);
+    const std::uint8_t* rgba = Pixels(sprite, source);
+    if (!rgba) return nullptr;
+    ResamplePixels(rgba, source.width, source.height, width, height, m_pixels);
     TexturePtr t = MakeTexture(width, height, m_pixels.data());
     if (!t) return nullptr;
-    if (width != source.width || height != source.height || width > MaxTextureSide || height > MaxTextureSide)
-        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    // Linear filtering for the frames a picture is drawn at another size than its own.
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     bool opaque = source.opaque && AllOpaque(m_pixels.data(), m_pixels.size());
     ++m_builds.pictures;
     return &(m_pictures[key] = Picture{std::move(t), opaque, m_frame});
+}
+
+TextureCache::Picture* TextureCache::LevelFor(const Sprite& sprite, Source& source, int width, int height) {
+    // Level k is the sprite's size times 0.8^k; the smallest level at or above the size asked for.
+    auto level = [](int own, int want) {
+        double v = own;
+        while (v * 0.8 >= want && v * 0.8 >= 1.0)
+            v *= 0.8;
+        return std::max(1, static_cast<int>(std::lround(v)));
+    };
+    int lw = width >= source.width ? source.width : level(source.width, width);
+    int lh = height >= source.height ? source.height : level(source.height, height);
+    return PictureFor(sprite, source, lw, lh);
+}
+
+bool TextureCache::Changing(const Image& image, int width, int height, const Affine& world) {
+    auto [it, fresh] = m_drawn.try_emplace(&image);
+    DrawnAs& d = it->second;
+    bool changing = !fresh && d.frame + 1 == m_frame && (d.width != width || d.height != height || d.a != world.a ||
+                                               d.b != world.b || d.c != world.c || d.d != world.d);
+    bool again = d.frame == m_frame;
+    if (!again) d = {width, height, world.a, world.b, world.c, world.d, m_frame};
+    return changing;
 }
 
 TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& sprite, Source& source,
@@ -164,7 +214,9 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     float sy = std::sqrt(world.c * world.c + world.d * world.d) * r.height;
     int pw = std::clamp(static_cast<int>(std::lround(sx)), 1, MaxTextureSide);
     int ph = std::clamp(static_cast<int>(std::lround(sy)), 1, MaxTextureSide);
-    ResamplePixels(source.rgba.data(), source.width, source.height, pw, ph, m_pixels, m_scratch);
+    const std::uint8_t* rgba = Pixels(sprite, source);
+    if (!rgba) return nullptr;
+    ResamplePixels(rgba, source.width, source.height, pw, ph, m_pixels);
     Affine texToPivot{1, 0, 0, -1, static_cast<float>(left), static_cast<float>(top)};
     Affine localToPicture{
         pw / r.width, 0, 0, -ph / r.height, -r.x * pw / r.width, (r.y + r.height) * ph / r.height};
@@ -264,6 +316,12 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
 
 void TextureCache::Sweep() {
     auto old = [this](unsigned lastUsed) { return lastUsed + KeepFrames < m_frame; };
+    // Decoded pictures are kept only while pictures of them are being made.
+    for (auto& [sprite, source] : m_sources)
+        if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) {
+            source.decoded.clear();
+            source.decoded.shrink_to_fit();
+        }
     auto sweep = [&old](auto& cache) {
         for (auto it = cache.begin(); it != cache.end();)
             it = old(it->second.lastUsed) ? cache.erase(it) : std::next(it);
@@ -272,6 +330,11 @@ void TextureCache::Sweep() {
     sweep(m_texts);
     sweep(m_turned);
     sweep(m_sources);
+    // The scratch of the last picture made is not kept between sweeps.
+    m_pixels = {};
+    m_turnedPixels = {};
+    for (auto it = m_drawn.begin(); it != m_drawn.end();)
+        it = old(it->second.frame) ? m_drawn.erase(it) : std::next(it);
 }
 
 } // namespace Platform::Sdl

@@ -8,6 +8,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Math.h"
+#include "platform/Resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,7 +38,9 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A sprite's pixels, straight alpha, rows from the top; rgba empty when it has none.
+    // What the cache knows of a sprite's pixels (straight alpha, rows from the top): a texture
+    // made in code is read in place; a picture file is decoded when pictures of it are made and
+    // the decoded copy let go soon after.
     struct Source {
         std::string file;
         const void* pixels = nullptr;
@@ -45,8 +48,11 @@ class TextureCache {
         std::uint64_t generation = 0;
         int width = 0, height = 0;
         bool opaque = false;
-        std::vector<std::uint8_t> rgba;
+        bool hasPixels = false;
+        std::shared_ptr<const Texture> texture;
+        std::vector<std::uint8_t> decoded;
         unsigned lastUsed = 0;
+        unsigned lastBuilt = 0;
     };
     struct Picture {
         TexturePtr texture;
@@ -85,11 +91,19 @@ class TextureCache {
     // A new renderer (the frame was resized): every texture is dropped.
     void SetRenderer(SDL_Renderer* renderer);
     SDL_Renderer* Renderer() const { return m_renderer; }
-    // The frame count entries are stamped with when used.
+    // The frame count entries are stamped with when used: it moves on with the game's frames,
+    // so that entries age while nothing is drawn (headless runs draw only their screenshots).
     void SetFrame(unsigned frame) { m_frame = frame; }
 
     Source* SourceFor(const Sprite& sprite);
+    // The picture at exactly this size, made when missing.
     Picture* PictureFor(const Sprite& sprite, Source& source, int width, int height);
+    // For a picture whose size is changing: the nearest of a few fixed levels at or above this
+    // size (steps of a quarter down from the sprite's own size), to be drawn scaled.
+    Picture* LevelFor(const Sprite& sprite, Source& source, int width, int height);
+    // True when the image was drawn in the frame before with another size or turn: it is moving
+    // through sizes (a scale tween, a wiggle) and is drawn from levels until it settles.
+    bool Changing(const Image& image, int width, int height, const Affine& world);
     // null when the picture cannot be turned (degenerate or too large).
     Turned* TurnedFor(const Image& image, const Sprite& sprite, Source& source, const Affine& world,
                       const Platform::Rect& r, Vec2 screenSize);
@@ -119,7 +133,15 @@ class TextureCache {
             return height < o.height;
         }
     };
+    struct DrawnAs {
+        int width = 0, height = 0;
+        float a = 0, b = 0, c = 0, d = 0;
+        unsigned frame = 0;
+    };
     TexturePtr MakeTexture(int width, int height, const std::uint32_t* argb);
+    // The source's pixels, decoding the file again when the copy was let go; null when none.
+    const std::uint8_t* Pixels(const Sprite& sprite, Source& source);
+    bool Decode(const Sprite& sprite, Source& source);
     TTF_Font* Font(bool bold, int pixelSize);
 
     SDL_Renderer* m_renderer;
@@ -132,9 +154,9 @@ class TextureCache {
     std::map<PictureKey, Picture> m_pictures;
     std::unordered_map<const Text*, TextEntry> m_texts;
     std::unordered_map<const Image*, Turned> m_turned;
+    std::unordered_map<const Image*, DrawnAs> m_drawn;
     std::vector<std::uint32_t> m_pixels;
     std::vector<std::uint32_t> m_turnedPixels;
-    std::vector<float> m_scratch;
 
     std::vector<std::uint8_t> m_fontData[2];
     TTF_Font* m_fonts[2] = {nullptr, nullptr};

@@ -148,16 +148,21 @@ TEST(Drawer, PicturesAndTextsAreMadeOnceAtTheirDrawnSize) {
     turned->Rect().SetAnchoredPosition({-90, 150});
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
+    // Turned further, it is drawn from its upright picture while it turns, and made once it holds.
     turned->Rect().SetRotationZ(30);
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 1);
 
-    // A new size makes a new texture; the same size again reuses it.
+    // A new size makes a new texture once the size holds; the same size again reuses it.
     SceneObject* blue = s.rt->FindObject("Canvas/Blue");
     blue->Rect().SetSizeDelta({120, 60});
     s.Draw();
+    s.Draw();
     EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 1);
     blue->Rect().SetSizeDelta({100, 60});
+    s.Draw();
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0);
 
@@ -177,6 +182,33 @@ TEST(Drawer, TexturesNotDrawnForAWhileAreLetGo) {
     EXPECT_EQ(s.drawer->CachedPictures(), 0u);
     EXPECT_EQ(s.drawer->CachedTurned(), 0u);
     EXPECT_EQ(s.drawer->CachedTexts(), 0u);
+}
+
+TEST(Drawer, APictureGrowingEveryFrameIsDrawnFromAFewLevelsAndMadeAtItsSizeOnceItHolds) {
+    Shapes s(1280, 720);
+    auto tex = std::make_shared<Texture>();
+    tex->width = tex->height = 512;
+    tex->rgba.assign(static_cast<size_t>(512) * 512 * 4, 255);
+    Sprite* sprite = s.rt->GetResources().AddSprite("made/big", tex);
+    SceneObject* red = s.rt->FindObject("Canvas/Red");
+    red->GetComponent<Image>()->SetSprite(sprite);
+    s.Draw();
+    int builds = 0;
+    for (int i = 1; i <= 60; ++i) {
+        red->Rect().SetSizeDelta({40.0f + i * 3, 40.0f + i * 3});
+        s.Draw();
+        builds += s.drawer->LastStats().pictureBuilds;
+    }
+    EXPECT_LE(builds, 8) << "a texture for every size of the tween";
+    s.Draw();
+    EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 1) << "made at its own size once it holds";
+
+    // An exact draw (a screenshot) makes the picture at its size even while it grows.
+    red->Rect().SetSizeDelta({300, 300});
+    s.Draw();
+    red->Rect().SetSizeDelta({301, 301});
+    s.drawer->Draw(*s.rt, true);
+    EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 1);
 }
 
 TEST(Drawer, PicturesMadeInCodeAreRedrawnWhenTheirPixelsChange) {
@@ -201,8 +233,7 @@ TEST(Drawer, ResamplingKeepsSolidColoursAndEdgesOfTransparentPictures) {
     // A white pixel next to a fully transparent black one: shrinking must not darken the white.
     std::vector<std::uint8_t> src = {255, 255, 255, 255, 0, 0, 0, 0};
     std::vector<std::uint32_t> out;
-    std::vector<float> scratch;
-    Platform::ResamplePixels(src.data(), 2, 1, 1, 1, out, scratch);
+    Platform::ResamplePixels(src.data(), 2, 1, 1, 1, out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0] & 0xffffff, 0xffffffu);
     EXPECT_NEAR(static_cast<int>(out[0] >> 24), 128, 1);
@@ -214,9 +245,34 @@ TEST(Drawer, ResamplingKeepsSolidColoursAndEdgesOfTransparentPictures) {
         solid[i + 2] = 30;
         solid[i + 3] = 255;
     }
-    Platform::ResamplePixels(solid.data(), 4, 4, 37, 23, out, scratch);
+    Platform::ResamplePixels(solid.data(), 4, 4, 37, 23, out);
     for (auto v : out)
         ASSERT_EQ(v, 0xff0ac81eu);
+}
+
+TEST(Drawer, ShrinkingFarAveragesEveryPixelInsteadOfPickingSome) {
+    // One-pixel black and white stripes, opaque, shrunk by several factors: every output pixel
+    // covers many stripes, so it is mid grey; sampling only a few source pixels would give
+    // black or white bands.
+    struct Case {
+        int width, height, outWidth, outHeight;
+    };
+    for (Case c : {Case{64, 64, 5, 5}, Case{200, 120, 7, 9}, Case{97, 33, 12, 4}}) {
+        std::vector<std::uint8_t> src(static_cast<size_t>(c.width) * c.height * 4);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                auto* p = &src[(static_cast<size_t>(y) * c.width + x) * 4];
+                p[0] = p[1] = p[2] = x % 2 ? 255 : 0;
+                p[3] = 255;
+            }
+        std::vector<std::uint32_t> out;
+        Platform::ResamplePixels(src.data(), c.width, c.height, c.outWidth, c.outHeight, out);
+        ASSERT_EQ(out.size(), static_cast<size_t>(c.outWidth) * c.outHeight);
+        for (auto v : out) {
+            ASSERT_EQ(v >> 24, 255u) << c.width << "x" << c.height;
+            ASSERT_NEAR(static_cast<int>(v & 255), 128, 20) << c.width << "x" << c.height;
+        }
+    }
 }
 
 } // namespace
