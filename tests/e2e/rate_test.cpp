@@ -1,7 +1,8 @@
 // Checks what the rate run (rate_setup.cmake, then the e2e_rate_play test) left behind: the
 // consent given at the first start, the prompt asking once the third paid round was counted, the
-// store page opened by its tick, and the asking ended in the save.
+// store page opened by its tick, the asking ended in the save, and the camera's pictures.
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -59,6 +60,31 @@ TEST(RateOutput, ScreenshotsShowThePromptOverTheLobbyAndTheLobbyAfterTheAnswer) 
             EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
                 << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
         }
+    }
+}
+
+TEST(RateOutput, TheCameraKeepsTwoPicturesOfTheScreenUnderFreshNames) {
+    const std::filesystem::path folder = Dir + "/home/Pictures/Larkmoor Supermarket";
+    std::vector<std::string> names;
+    if (std::filesystem::is_directory(folder))
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_NE(names[0], names[1]);
+    const std::string prefix = "larkmoor_supermarket_";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // The prefix, a unique identifier in its 36-character form, ".png".
+        ASSERT_EQ(name.size(), prefix.size() + 36 + 4);
+        EXPECT_EQ(name.rfind(prefix, 0), 0u);
+        EXPECT_EQ(name.substr(name.size() - 4), ".png");
+        Picture p;
+        ASSERT_TRUE(p.Load((folder / name).string()));
+        EXPECT_EQ(p.width, 1280);
+        EXPECT_EQ(p.height, 720);
+        // The lobby itself, not the flash that answers the tap.
+        EXPECT_GE(p.CoarseColourCount(), 40);
+        EXPECT_LE(Distance(p.MeanAtCanvas(130, -440), Hex("#ffffff")), 24) << "the bunny";
     }
 }
 
