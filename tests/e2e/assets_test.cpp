@@ -250,14 +250,21 @@ TEST(Assets, TheVegetableAislesBasketHandsOutCarrotsAndTakesBackTheOnesTheBunnyE
         Platform::Input::InjectPointerUp(at("Basket") + Platform::Vec2(0, -20));
         run.Frames(30);
     };
-    auto drag = [&](Platform::Vec2 from, Platform::Vec2 to) {
+    // The finger goes past the drag threshold first, then on by offset: the carrot moves by offset.
+    auto drag = [&](Platform::Vec2 from, Platform::Vec2 offset) {
+        const Platform::Vec2 dir = offset / offset.Length();
         Platform::Input::InjectPointerDown(from);
         run.Frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            Platform::Input::InjectPointerMove(from + (to - from) * (static_cast<float>(i) / 10));
+        for (float lead : {20.0f, 80.0f}) {
+            Platform::Input::InjectPointerMove(from + dir * lead);
             run.Frames(1);
         }
-        Platform::Input::InjectPointerUp(to);
+        const Platform::Vec2 base = from + dir * 80.0f;
+        for (int i = 1; i <= 10; ++i) {
+            Platform::Input::InjectPointerMove(base + offset * (static_cast<float>(i) / 10));
+            run.Frames(1);
+        }
+        Platform::Input::InjectPointerUp(base + offset);
         run.Frames(60);
     };
     EXPECT_FALSE(shown("Carrot0"));
@@ -270,10 +277,10 @@ TEST(Assets, TheVegetableAislesBasketHandsOutCarrotsAndTakesBackTheOnesTheBunnyE
     // Dropped beside the bunny, a carrot glides back into the basket; fed to it, it is eaten and
     // goes back into the basket, hidden, to be handed out again.
     const Platform::Vec2 home = at("Carrot1");
-    drag(home, home + Platform::Vec2(0, 300));
+    drag(home, Platform::Vec2(0, 300));
     EXPECT_EQ(at("Carrot1"), home);
     EXPECT_TRUE(shown("Carrot1"));
-    drag(home, at("Bunny"));
+    drag(home, at("Bunny") - home);
     EXPECT_FALSE(shown("Carrot1"));
     EXPECT_EQ(at("Carrot1"), home);
     tapBasket();
