@@ -110,14 +110,23 @@ TEST(CrossPromoPlay, TheTitleMenuShowsTheFeedAndItsIconsOpenTheirStorePages) {
         for (const std::string& name : {"teddy_bear", "racing_car", "robot", "kite", "ice_cream"})
             EXPECT_TRUE(fs::exists(dir / "data/crosspromo" / (name + ".png"))) << name;
 
-        // The pop-up's dim lies over the sky; closed, the sky is bright again.
-        Picture banner, popup, closed;
+        // The pop-up's dim lies over the sky; closed by its icon or its cross, the sky is bright
+        // again.
+        Picture banner, popup, closed, next, closedAgain;
         ASSERT_TRUE(banner.Load((dir / "shot_banner.png").string()));
         ASSERT_TRUE(popup.Load((dir / "shot_popup.png").string()));
         ASSERT_TRUE(closed.Load((dir / "shot_closed.png").string()));
-        const Rgb skyOpen = banner.MeanAtCanvas(-500, 420), skyDim = popup.MeanAtCanvas(-500, 420);
-        EXPECT_GT(skyOpen.b - skyDim.b, 60) << ToHex(skyOpen) << " " << ToHex(skyDim);
-        EXPECT_LT(Distance(closed.MeanAtCanvas(-500, 420), skyOpen), 20);
+        ASSERT_TRUE(next.Load((dir / "shot_next.png").string()));
+        ASSERT_TRUE(closedAgain.Load((dir / "shot_closed_again.png").string()));
+        const Rgb skyOpen = banner.MeanAtCanvas(-500, 420);
+        for (const Picture* dimmed : {&popup, &next}) {
+            const Rgb skyDim = dimmed->MeanAtCanvas(-500, 420);
+            EXPECT_GT(skyOpen.b - skyDim.b, 60) << ToHex(skyOpen) << " " << ToHex(skyDim);
+        }
+        for (const Picture* open : {&closed, &closedAgain})
+            EXPECT_LT(Distance(open->MeanAtCanvas(-500, 420), skyOpen), 20);
+        // The second pop-up shows the next app: another picture in the middle.
+        EXPECT_GT(Distance(popup.MeanAtCanvas(-60, 40), next.MeanAtCanvas(-60, 40)), 40);
         // The strip along the bottom edge is light; the road it covers is grey.
         const Rgb strip = banner.MeanAtCanvas(-250, -490, 0, -1);
         EXPECT_GT(strip.r + strip.g + strip.b, 3 * 225) << ToHex(strip);
