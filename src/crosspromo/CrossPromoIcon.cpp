@@ -1,7 +1,6 @@
 #include "crosspromo/CrossPromoIcon.h"
 
 #include "crosspromo/ICrossPromoView.h"
-#include "platform/EventTrigger.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Graphics.h"
 #include "platform/LinkOpener.h"
@@ -22,11 +21,7 @@ void CrossPromoIcon::Fields(Platform::FieldVisitor& v) {
 }
 
 void CrossPromoIcon::Awake() {
-    auto* trigger = GetComponent<Platform::EventTrigger>();
-    if (!trigger) trigger = &Owner()->AddComponent<Platform::EventTrigger>();
-    UiEventTriggerExt::AddEventTriggerListener(
-        *trigger, Platform::EventTriggerType::PointerClick,
-        Platform::PointerEventCallback(this, 0, [this](const Platform::PointerEventData&) { OnPress(); }));
+    UiEventTriggerExt::AddClickListener(*Owner(), this, 0, [this] { OnPress(); });
 }
 
 void CrossPromoIcon::InitCrossPromoIcon(ICrossPromoView* controller, float scaleSize, bool) {

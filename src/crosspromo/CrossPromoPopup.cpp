@@ -3,7 +3,6 @@
 #include "crosspromo/CrossPromoIcon.h"
 #include "crosspromo/CrossPromoPersister.h"
 #include "crosspromo/CrossPromoUtils.h"
-#include "platform/EventTrigger.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Graphics.h"
 #include "platform/Resources.h"
@@ -24,12 +23,7 @@ void CrossPromoPopup::Fields(Platform::FieldVisitor& v) {
 }
 
 void CrossPromoPopup::Awake() {
-    if (!m_closeButton) return;
-    auto* trigger = m_closeButton->GetComponent<Platform::EventTrigger>();
-    if (!trigger) trigger = &m_closeButton->AddComponent<Platform::EventTrigger>();
-    UiEventTriggerExt::AddEventTriggerListener(
-        *trigger, Platform::EventTriggerType::PointerClick,
-        Platform::PointerEventCallback(this, 0, [this](const Platform::PointerEventData&) { OnClose(); }));
+    if (m_closeButton) UiEventTriggerExt::AddClickListener(*m_closeButton, this, 0, [this] { OnClose(); });
 }
 
 bool CrossPromoPopup::IsVisible() const {

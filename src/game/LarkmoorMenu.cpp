@@ -63,11 +63,7 @@ void LarkmoorMenuButton::Fields(Platform::FieldVisitor& v) {
 }
 
 void LarkmoorMenuButton::Awake() {
-    auto* trigger = GetComponent<Platform::EventTrigger>();
-    if (!trigger) trigger = &Owner()->AddComponent<Platform::EventTrigger>();
-    Talvero::UiEventTriggerExt::AddEventTriggerListener(
-        *trigger, Platform::EventTriggerType::PointerClick,
-        Platform::PointerEventCallback(this, 0, [this](const Platform::PointerEventData&) { OnClick(); }));
+    Talvero::UiEventTriggerExt::AddClickListener(*Owner(), this, 0, [this] { OnClick(); });
 }
 
 void LarkmoorMenuButton::OnClick() {

@@ -124,13 +124,9 @@ void RateGameButton::Fields(Platform::FieldVisitor& v) {
 }
 
 void RateGameButton::Awake() {
-    auto* trigger = GetComponent<Platform::EventTrigger>();
-    if (!trigger) trigger = &Owner()->AddComponent<Platform::EventTrigger>();
-    UiEventTriggerExt::AddEventTriggerListener(
-        *trigger, Platform::EventTriggerType::PointerClick,
-        Platform::PointerEventCallback(this, 0, [this](const Platform::PointerEventData&) {
-            if (m_manager) m_manager->OnButtonPress(m_buttonName);
-        }));
+    UiEventTriggerExt::AddClickListener(*Owner(), this, 0, [this] {
+        if (m_manager) m_manager->OnButtonPress(m_buttonName);
+    });
 }
 
 } // namespace Talvero

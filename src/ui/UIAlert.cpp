@@ -13,12 +13,7 @@ PLATFORM_REGISTER_SCRIPT(UIAlert);
 
 namespace {
 void BindClick(Platform::SceneObject* button, UIAlert* alert, int id, void (UIAlert::*answer)()) {
-    auto* trigger = button->GetComponent<Platform::EventTrigger>();
-    if (!trigger) trigger = &button->AddComponent<Platform::EventTrigger>();
-    UiEventTriggerExt::AddEventTriggerListener(
-        *trigger, Platform::EventTriggerType::PointerClick,
-        Platform::PointerEventCallback(
-            alert, id, [alert, answer](const Platform::PointerEventData&) { (alert->*answer)(); }));
+    UiEventTriggerExt::AddClickListener(*button, alert, id, [alert, answer] { (alert->*answer)(); });
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "util/UiEventTriggerExt.h"
 
+#include "platform/SceneObject.h"
+
 namespace Talvero {
 
 void UiEventTriggerExt::AddEventTriggerListener(Platform::EventTrigger& trigger,
@@ -15,6 +17,17 @@ void UiEventTriggerExt::AddEventTriggerListener(Platform::EventTrigger& trigger,
     entry.eventID = eventType;
     entry.callback.Add(callback);
     trigger.Triggers().push_back(std::move(entry));
+}
+
+void UiEventTriggerExt::AddClickListener(Platform::SceneObject& object, const void* target, int method,
+                                         std::function<void()> onClick) {
+    auto* trigger = object.GetComponent<Platform::EventTrigger>();
+    if (!trigger) trigger = &object.AddComponent<Platform::EventTrigger>();
+    AddEventTriggerListener(*trigger, Platform::EventTriggerType::PointerClick,
+                            Platform::PointerEventCallback(
+                                target, method, [onClick = std::move(onClick)](const Platform::PointerEventData&) {
+                                    onClick();
+                                }));
 }
 
 } // namespace Talvero

@@ -39,3 +39,16 @@ TEST(UiEventTriggerExtTest, SameCallbackTwiceIsRegisteredOnceAndKindsGetTheirOwn
     trigger.OnPointerClick(data);
     EXPECT_EQ(calls, (std::vector<std::string>{"other", "click"}));
 }
+
+TEST(UiEventTriggerExtTest, AClickListenerBringsItsTriggerAndIsKeptOncePerTarget) {
+    Platform::Runtime rt{Platform::RuntimeOptions{"", {1280, 720}}};
+    Platform::SceneObject* button = Platform::SceneObject::Create("Button");
+    int clicks = 0;
+    int owner = 0;
+    UiEventTriggerExt::AddClickListener(*button, &owner, 0, [&] { ++clicks; });
+    UiEventTriggerExt::AddClickListener(*button, &owner, 0, [&] { ++clicks; });
+    ASSERT_EQ(button->GetComponents<Platform::EventTrigger>().size(), 1u);
+    Platform::PointerEventData data;
+    button->GetComponent<Platform::EventTrigger>()->OnPointerClick(data);
+    EXPECT_EQ(clicks, 1);
+}
