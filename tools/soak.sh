@@ -78,7 +78,10 @@ while [ "$left" -gt 0 ]; do
   consent=yes
   [ -f "$work/data/privacypolicy.txt" ] && consent=no
   base=${scripts[$(((runs - 1) % ${#scripts[@]}))]}
-  make_script "$base" "$consent" $((left / 2000 + 2)) $((seed * 1000 + runs)) >"$work/soak.txt"
+  # A run seldom outlives its first pass of the script, and a script file has a size limit.
+  cycles=$((left / 2000 + 2))
+  [ "$cycles" -gt 20 ] && cycles=20
+  make_script "$base" "$consent" "$cycles" $((seed * 1000 + runs)) >"$work/soak.txt"
   rm -f "$work/trace.jsonl"
   # The stations script plays the claw to the toy that this seed lists.
   seeded=()
