@@ -6,7 +6,7 @@
 # their steps, headless at 1280 x 720, until the frames are used up. The scripts' own taps finish
 # the aisles through the real buttons, so the cashier, the payment and the stations get their
 # share. A burst may take the game somewhere the script does not expect; then that run ends and
-# the game starts again on the same save folder (counted as a restart).
+# the game starts again (counted as a restart), mostly on the same save folder.
 # Reports crashes (a run ended by a signal or a code other than 0 and 1), the error lines of the
 # game, the scenes visited, and the peak memory (VmHWM) of the first run a second after its start,
 # of the last run at its end and the highest of any run.
@@ -17,7 +17,12 @@ root=$PWD
 frames=${1:-100000}
 seed=${2:-1}
 exe=${LARKMOOR_EXE:-$root/build/larkmoor}
-scripts=("$root/tests/e2e/round.txt" "$root/tests/e2e/stations.txt")
+# The scripts in turn. The round's script pays for one list per aisle, which only the first round
+# has, and random input seldom lets it get that far: the third turn plays it on a fresh save folder
+# without random input until the payment.
+scripts=("$root/tests/e2e/round.txt" "$root/tests/e2e/stations.txt" "$root/tests/e2e/round.txt")
+calm_until=("" "" payment)
+folders=(data data fresh)
 [ -x "$exe" ] || { echo "soak: no game at $exe (build it first)" >&2; exit 2; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/larkmoor-soak.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -28,8 +33,8 @@ export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 # the first start. Random points keep off the outer tenth of the screen, where the way-home
 # buttons sit, so that most bursts stay in their scene.
 make_script() {
-  local base=$1 consent=$2 cycles=$3 burst_seed=$4
-  awk -v consent="$consent" -v cycles="$cycles" -v seed="$burst_seed" '
+  local base=$1 calm_until=$2 consent=$3 cycles=$4 burst_seed=$5
+  awk -v consent="$consent" -v cycles="$cycles" -v seed="$burst_seed" -v calm_until="$calm_until" '
     function rx() { return int(128 + rand() * 1024) }
     function ry() { return int(72 + rand() * 576) }
     function burst(   n, i, k) {
@@ -45,14 +50,20 @@ make_script() {
     }
     BEGIN { srand(seed); nkeys = split("Space Return Left Right Up Down Backspace Tab A S 1 2", keys, " ") }
     /^[ \t]*(#|$)/ { next }
+    /^expect-scene/ { lines[++count] = $0; next }
     /^(expect-|screenshot)/ { next }
     /PrivacyPolicyManager/ { if (consent == "yes") lines[++count] = $0; next }
     { lines[++count] = $0 }
     END {
+      calm = calm_until != ""
       for (c = 0; c < cycles; c++)
         for (i = 1; i <= count; i++) {
+          if (lines[i] ~ /^expect-scene/) {
+            if (calm && lines[i] == "expect-scene " calm_until) calm = 0
+            continue
+          }
           print lines[i]
-          if (lines[i] !~ /^wait/) continue
+          if (lines[i] !~ /^wait/ || calm) continue
           # Often while a scene is played, seldom between the taps that find the way to it.
           if (lines[i - 1] ~ /^(drag|press)/ && rand() < 0.5) burst()
           else if (lines[i - 1] ~ /^tap/ && rand() < 0.2) burst()
@@ -75,18 +86,20 @@ first_peak="" last_peak="" high_peak=0
 : >"$work/scenes.txt"
 while [ "$left" -gt 0 ]; do
   runs=$((runs + 1))
+  turn=$(((runs - 1) % ${#scripts[@]}))
+  base=${scripts[$turn]} data=${folders[$turn]}
+  [ "$data" = fresh ] && rm -rf "$work/fresh"
   consent=yes
-  [ -f "$work/data/privacypolicy.txt" ] && consent=no
-  base=${scripts[$(((runs - 1) % ${#scripts[@]}))]}
+  [ -f "$work/$data/privacypolicy.txt" ] && consent=no
   # A run seldom outlives its first pass of the script, and a script file has a size limit.
   cycles=$((left / 2000 + 2))
   [ "$cycles" -gt 20 ] && cycles=20
-  make_script "$base" "$consent" "$cycles" $((seed * 1000 + runs)) >"$work/soak.txt"
+  make_script "$base" "${calm_until[$turn]}" "$consent" "$cycles" $((seed * 1000 + runs)) >"$work/soak.txt"
   rm -f "$work/trace.jsonl"
   # The stations script plays the claw to the toy that this seed lists.
   seeded=()
   [[ $base == */stations.txt ]] && seeded=(env LARKMOOR_RANDOM_SEED=7)
-  (cd "$work" && exec "${seeded[@]}" "$exe" --headless --frames "$left" --script soak.txt --data-dir data \
+  (cd "$work" && exec "${seeded[@]}" "$exe" --headless --frames "$left" --script soak.txt --data-dir "$data" \
     --trace trace.jsonl >"$work/out.txt" 2>&1) &
   pid=$!
   started="" peak="" early=""
