@@ -1,6 +1,7 @@
 // The game killed with SIGKILL at random moments of the scripted round, again and again on one
 // data folder: every save file left behind parses, the progress never goes backwards, and the
 // next start succeeds. The moments are random, so what is checked holds at any of them.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -31,6 +32,7 @@ struct Outcome {
     bool exited = false;
     int code = -1;
     int signal = 0;
+    std::chrono::milliseconds took{0};
 };
 
 // Runs the game in dir and kills it after the given time, unless it ends before.
@@ -52,13 +54,15 @@ Outcome RunGame(const fs::path& dir, const std::vector<std::string>& args,
     posix_spawn_file_actions_destroy(&actions);
     Outcome out;
     if (spawned != 0) return out;
-    auto deadline = Clock::now() + killAfter;
+    const auto start = Clock::now();
+    const auto deadline = start + killAfter;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (Clock::now() >= deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             out.killed = true;
+            out.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
             return out;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -66,6 +70,7 @@ Outcome RunGame(const fs::path& dir, const std::vector<std::string>& args,
     out.exited = WIFEXITED(status);
     out.code = out.exited ? WEXITSTATUS(status) : -1;
     out.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    out.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     return out;
 }
 
@@ -114,24 +119,26 @@ TEST(Kill, SavesSurviveKillsAtRandomMomentsOfARound) {
 
     // A whole round first: how long one takes here, and a progress to keep.
     writeScript();
-    auto start = Clock::now();
     Outcome whole = RunGame(dir, args, std::chrono::minutes(2));
-    auto roundTime = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     ASSERT_TRUE(whole.exited && whole.code == 0) << "the round failed on its own: " << whole.code;
     int progress = SavedProgress(data);
     ASSERT_EQ(progress, 1);
 
+    // Moments up to the length of the last run that ended by itself: later rounds have longer
+    // lists, the script's checks stop them earlier, and the sanitized build runs slower.
     std::mt19937 rng(20261223);
-    std::uniform_int_distribution<long> moment(10, roundTime.count());
+    long runLength = whole.took.count();
     int kills = 0;
     for (int run = 0; run < 24; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         writeScript();
+        std::uniform_int_distribution<long> moment(10, std::max(20L, runLength));
         Outcome o = RunGame(dir, args, std::chrono::milliseconds(moment(rng)));
-        // A run that ends by itself ends well, or with a failed check of the script (a later
-        // round has longer lists), never by a signal.
+        // A run that ends by itself ends well, or with a failed check of the script, never by a
+        // signal.
         if (!o.killed) {
             EXPECT_TRUE(o.exited && (o.code == 0 || o.code == 1)) << o.code << " " << o.signal;
+            runLength = o.took.count();
         }
         kills += o.killed;
         EXPECT_EQ(SaveProblems(data), std::vector<std::string>{});
