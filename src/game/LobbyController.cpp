@@ -65,6 +65,8 @@ void LobbyController::Fields(Platform::FieldVisitor& v) {
     v.Field("m_bgMover", m_bgMover);
     v.Field("m_bunnyRight", m_bunnyRight);
     v.Field("m_bunnyLeft", m_bunnyLeft);
+    v.Field("m_arrowLeft", m_arrowLeft);
+    v.Field("m_arrowRight", m_arrowRight);
 }
 
 void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
@@ -73,6 +75,7 @@ void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_system = sceneStarter.FindSystem<LarkmoorSystem>();
     m_rect = SceneObj() ? &Rect() : nullptr;
     m_timer.reset();
+    m_navigating = false;
 
     SetBGLimit();
 
@@ -92,6 +95,18 @@ void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     }
     AisleBlockerCheck();
     CheckListDoneCheck();
+    ShowArrows();
+}
+
+void LobbyController::ShowArrows() {
+    if (!m_bg || !m_bgMover) return;
+    const float x = m_bg->AnchoredPosition().x;
+    const Platform::Vec2 limit = m_bgMover->m_xMoveLimit;
+    const auto show = [](Platform::SceneObject* arrow, bool shown) {
+        if (arrow && arrow->ActiveSelf() != shown) arrow->SetActive(shown);
+    };
+    show(m_arrowLeft, x < limit.y - kStreetEndSlack);
+    show(m_arrowRight, x > limit.x + kStreetEndSlack);
 }
 
 void LobbyController::SetBGLimit() {
@@ -178,10 +193,12 @@ bool LobbyController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::E
     if (!IsActive()) return false;
     if (m_buttonNavigationStartEv.Matches(ev, scope)) {
         StopIdleTimer();
+        m_navigating = true;
         return true;
     }
     if (m_buttonNavigationEndEv.Matches(ev, scope)) {
         m_timer.emplace(kIdleTime);
+        m_navigating = false;
         return true;
     }
     if (m_introDoneEv.Matches(ev, scope)) {
@@ -252,6 +269,8 @@ void LobbyController::UpdateComponent(float dt) {
         BroadcastEvent(m_onIdleEv);
     }
     if (m_listView) m_listView->UpdateList(dt);
+    // The street also moves by the list's rows and on its way to the cashier.
+    if (!m_navigating) ShowArrows();
 }
 
 } // namespace Larkmoor

@@ -29,6 +29,7 @@ class LarkmoorSystem;
 // The hub scene: opens the listed aisles and closes the finished ones, ticks finished aisles on
 // the list, fits the street's scrolling to its width, turns the bunny towards what was tapped,
 // sends an idle event after a pause in navigation, and announces when every listed aisle is done.
+// Between navigations the arrows show only towards where the street goes on.
 class LobbyController : public Talvero::PtdComponentActive,
                         public Talvero::IUpdateableComponent,
                         public IShopListController {
@@ -46,6 +47,8 @@ class LobbyController : public Talvero::PtdComponentActive,
     void CheckListDoneCheck();
     void CheckCharTurnDirection(std::string_view aisleName);
     void CheckCharTurnDirection(const Platform::UiRect& rect);
+    // Hides the arrow of a side where the street is at its end (its mover's limit).
+    void ShowArrows();
 
     bool IsIdleTimerRunning() const { return m_timer.has_value(); }
     const std::string& AisleName() const { return m_aisleName; }
@@ -59,6 +62,8 @@ class LobbyController : public Talvero::PtdComponentActive,
     static constexpr float kLastAisleFactor = 1.285f;
     // Characters before the aisle's name in a blocker's object name.
     static constexpr size_t kBlockerPrefix = 7;
+    // UI units from the street's end within which it counts as there.
+    static constexpr float kStreetEndSlack = 1;
 
     Talvero::BaseReceiverEv m_buttonNavigationStartEv;
     Talvero::BaseReceiverEv m_buttonNavigationEndEv;
@@ -87,6 +92,9 @@ class LobbyController : public Talvero::PtdComponentActive,
     Talvero::PtdPositionMoverReceiver* m_bgMover = nullptr;
     Platform::UiRect* m_bunnyRight = nullptr;
     Platform::UiRect* m_bunnyLeft = nullptr;
+    // The arrow that shows more to the left (moves the street right) and the one to the right.
+    Platform::SceneObject* m_arrowLeft = nullptr;
+    Platform::SceneObject* m_arrowRight = nullptr;
 
   private:
     // The aisle number at the end of a lobby item or picture name; false when there is none.
@@ -103,6 +111,9 @@ class LobbyController : public Talvero::PtdComponentActive,
     std::vector<Item>* m_itemList = nullptr;
     Platform::UiRect* m_rect = nullptr;
     std::optional<Talvero::Timer> m_timer;
+    // Between a navigation's start and end events the arrows stay as they are, so the pushed
+    // arrow finishes its motion and reports the end.
+    bool m_navigating = false;
 };
 
 } // namespace Larkmoor

@@ -75,6 +75,42 @@ TEST(LobbyController, FitsTheStreetToItsWidthAndNarrowsTheScrollAfterIntroAndOnC
     EXPECT_EQ(Mover(rig).m_xMoveLimit, Platform::Vec2(-860, 460));
 }
 
+TEST(LobbyController, ArrowsShowOnlyTowardsWhereTheStreetGoesOnOnceANavigationHasEnded) {
+    LobbyRig rig;
+    rig.Visit();
+    Platform::SceneObject* left = rig.Find("Canvas/Main/ArrowLeft");
+    Platform::SceneObject* right = rig.Find("Canvas/Main/ArrowRight");
+    Platform::UiRect& street = rig.Find("Canvas/Main/Street/Bg")->Rect();
+    // The street starts at its left end (limits -860 .. 860).
+    EXPECT_FALSE(left->ActiveSelf());
+    EXPECT_TRUE(right->ActiveSelf());
+
+    struct Case {
+        float x;
+        bool left, right;
+    };
+    const Case cases[] = {{0, true, true}, {-860, true, false}, {-859.5f, true, false}, {-850, true, true},
+                          {860, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        const bool wasLeft = left->ActiveSelf(), wasRight = right->ActiveSelf();
+        rig.Send("nav", "ev_nav_start");
+        street.SetAnchoredPosition({c.x, 0});
+        rig.Frame();
+        EXPECT_EQ(left->ActiveSelf(), wasLeft) << "no change while the street moves";
+        EXPECT_EQ(right->ActiveSelf(), wasRight);
+        rig.Send("nav", "ev_nav_end");
+        rig.Frame();
+        EXPECT_EQ(left->ActiveSelf(), c.left);
+        EXPECT_EQ(right->ActiveSelf(), c.right);
+    }
+    // The intro narrows the left end: there the street is at it.
+    rig.Send("intro", "ev_intro_done");
+    street.SetAnchoredPosition({560, 0});
+    rig.Frame();
+    EXPECT_FALSE(left->ActiveSelf());
+}
+
 TEST(LobbyController, WithoutMoveTweensOnTheFirstTailTheSecondMovesLeftBy1285Thousandths) {
     LobbyRig rig;
     rig.Visit();

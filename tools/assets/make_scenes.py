@@ -786,9 +786,14 @@ def entrance(aisle, number, x):
 
 
 def blocker(aisle, x):
+    """A finished aisle's closed entrance; tapped, its barrier shakes with a boing."""
+    shake = tw_rotate("tw_shake", [(5, OUT_QUAD, 0.06, 0), (-5, IN_OUT_QUAD, 0.1, 0), (3, IN_OUT_QUAD, 0.08, 0),
+                                   (0, IN_QUAD, 0.06, 0)])
+    shake["m_tweenData"]["m_otherTarget"] = f"{MAIN}/Street/Closed_{aisle}/Barrier"
     return obj("Closed_" + aisle, rect((x, 55), ENTRANCE_SIZE), [
         {"type": "PtdObject"}, {"type": "Image", "m_color": [1, 1, 1, 0.45]},
-        tappable("blocker", "ev_blocked", "boing", 0.5),
+        tappable("blocker", "ev_blocked", "boing", 0.5), shake,
+        audio_visual(av(recv("ev_blocked", own=True), "tw_shake")),
     ], children=[obj("Barrier", rect((0, -110), (400, 273)), [image("sprites/lobby/aisle_blocker")])],
         active=False)
 
