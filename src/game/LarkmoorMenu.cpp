@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptRegistry.h"
+#include "tween/TweenComponents.h"
 #include "util/UiEventTriggerExt.h"
 
 namespace Larkmoor {
@@ -53,6 +54,12 @@ void LarkmoorMenu::ToggleSound() {
     ShowSoundState();
 }
 
+void LarkmoorMenu::PlayClick(const std::vector<Talvero::SfxData>& sfxs) {
+    if (!m_sfxManager) return;
+    for (const Talvero::SfxData& sfx : sfxs)
+        m_sfxManager->PlaySound(sfx);
+}
+
 void LarkmoorMenu::ShowSoundState() {
     if (m_soundOffBtn) m_soundOffBtn->SetActive(!(m_system && m_system->IsSoundOn()));
 }
@@ -60,6 +67,8 @@ void LarkmoorMenu::ShowSoundState() {
 void LarkmoorMenuButton::Fields(Platform::FieldVisitor& v) {
     v.Field("m_menu", m_menu);
     v.Field("m_action", m_action);
+    v.Field("m_clickSfxs", m_clickSfxs);
+    v.Field("m_clickTween", m_clickTween);
 }
 
 void LarkmoorMenuButton::Awake() {
@@ -67,16 +76,26 @@ void LarkmoorMenuButton::Awake() {
 }
 
 void LarkmoorMenuButton::OnClick() {
+    if (!m_clickTween.empty())
+        for (Talvero::TweenComponent* tween : Owner()->GetComponents<Talvero::TweenComponent>())
+            if (tween->TweenId() == m_clickTween && !tween->IsPlaying()) {
+                // Nothing else in the menu sets its tweens up.
+                tween->Setup();
+                tween->Play();
+            }
     if (!m_menu) {
         Platform::Log::Warning("no menu set on " + Owner()->Name());
         return;
     }
+    m_menu->PlayClick(m_clickSfxs);
     switch (m_action) {
     case LarkmoorMenuAction::ToGame:
         m_menu->ToGame();
         break;
     case LarkmoorMenuAction::ToggleSound:
         m_menu->ToggleSound();
+        break;
+    case LarkmoorMenuAction::Answer:
         break;
     }
 }

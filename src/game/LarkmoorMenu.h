@@ -31,6 +31,8 @@ class LarkmoorMenu : public Platform::Script, public Talvero::ISceneController {
     // Stops the start sounds and loads the play scene.
     void ToGame();
     void ToggleSound();
+    // A button's answer to a tap.
+    void PlayClick(const std::vector<Talvero::SfxData>& sfxs);
 
     // Shown while sound is off.
     Platform::SceneObject* m_soundOffBtn = nullptr;
@@ -45,10 +47,11 @@ class LarkmoorMenu : public Platform::Script, public Talvero::ISceneController {
     Talvero::SfxManager* m_sfxManager = nullptr;
 };
 
-// What a menu button does when it is clicked.
-enum class LarkmoorMenuAction : int { ToGame = 0, ToggleSound = 1 };
+// What a menu button does when it is clicked; Answer only answers (a character, the cart).
+enum class LarkmoorMenuAction : int { ToGame = 0, ToggleSound = 1, Answer = 2 };
 
-// Binds its object's click (through the object's event trigger) to an operation of the menu.
+// Binds its object's click (through the object's event trigger) to an operation of the menu,
+// after answering it: its sounds, and the tween of its object named m_clickTween.
 class LarkmoorMenuButton : public Platform::Script {
   public:
     void Fields(Platform::FieldVisitor& v) override;
@@ -56,6 +59,8 @@ class LarkmoorMenuButton : public Platform::Script {
 
     LarkmoorMenu* m_menu = nullptr;
     LarkmoorMenuAction m_action = LarkmoorMenuAction::ToGame;
+    std::vector<Talvero::SfxData> m_clickSfxs;
+    std::string m_clickTween;
 
     void OnClick();
 };

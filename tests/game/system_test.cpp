@@ -9,6 +9,7 @@
 #include "game_support.h"
 #include "platform/EventTrigger.h"
 #include "pretend/PtdPersister.h"
+#include "tween/TweenComponents.h"
 
 using namespace Larkmoor;
 using namespace GameTest;
@@ -111,6 +112,18 @@ TEST_F(GameSystem, PlayButtonStopsTheStartSoundsAndLoadsThePlayScene) {
     run->Frame();
     EXPECT_EQ(run->rt.ActiveScene().name, "aisle");
     EXPECT_TRUE(Sfx().IsSoundInSources("bg_kids_menu"));
+}
+
+TEST_F(GameSystem, ATapOnAMenuCharacterIsAnsweredWithItsSoundAndItsOwnMotionOnly) {
+    run->Frame();
+    Click("Bunny");
+    EXPECT_TRUE(Sfx().IsSoundInSources("voice_done"));
+    auto tweens = run->Find("Canvas/Bunny")->GetComponents<Talvero::TweenScale>();
+    ASSERT_EQ(tweens.size(), 2u);
+    EXPECT_FALSE(tweens[0]->IsPlaying());
+    EXPECT_TRUE(tweens[1]->IsPlaying());
+    run->Frame();
+    EXPECT_EQ(run->rt.ActiveScene().name, "menu");
 }
 
 TEST_F(GameSystem, AisleDescriptionsLoadByIdFromTheirTemplates) {

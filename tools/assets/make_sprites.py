@@ -462,9 +462,11 @@ def menu_background(em, x0=0, w=CANVAS_W, h=CANVAS_H):
         rect(bx + bw / 2 - 4, by + 180, 8, bh - 180, "#78909C"),
         em.place("potted-plant", bx + 400, by + bh - 150, 150),
         em.place("potted-plant", bx + bw - 550, by + bh - 150, 150),
-        em.place("rabbit", bx + bw + 80, by + bh - 120, 240),
-        em.place("shopping-cart", bx - 300, by + bh - 160, 260),
     ]
+    # The wide backdrop leaves the bunny and the cart to the menu scene, where they answer taps.
+    if x0 == 0:
+        parts += [em.place("rabbit", bx + bw + 80, by + bh - 120, 240),
+                  em.place("shopping-cart", bx - 300, by + bh - 160, 260)]
     return "".join(parts)
 
 
@@ -1243,7 +1245,7 @@ def build(r, em):
     # Backgrounds.
     r.render("sprites/menu/bg_menu", doc(W, H, menu_background(em)), W, H, "title menu background")
     r.render("sprites/backdrops/menu", backdrop(lambda x0, w, h: menu_background(em, x0, w, h)), WIDE, H,
-             "title menu backdrop: its background widened on both sides",
+             "title menu backdrop: its background widened on both sides, without the bunny and the cart",
              {"above": MENU_SKY_TOP, "below": MENU_ROAD})
     r.render("sprites/menu/logo", logo(em), 1200, 400, "game title")
     for i in range(1, 5):
