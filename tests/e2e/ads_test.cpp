@@ -46,14 +46,9 @@ TEST(AdsOutput, InterstitialIsDrawnAtTheFourthSceneChangeClosedAndPlayGoesOn) {
 }
 
 TEST(AdsOutput, ScreenshotsShowTheConsentFormTheCardAndItsCloseButton) {
-    struct Sample {
-        const char* what;
-        float x, y;
-        const char* colour;
-    };
     struct Shot {
         const char* file;
-        std::vector<Sample> samples;
+        std::vector<ColourSample> samples;
     };
     const std::vector<Shot> shots = {
         {"shot_ads_consent.png", {{"form", -500, 0, "#fff8e1"}, {"yes", -330, -180, "#43a047"}}},
@@ -65,10 +60,6 @@ TEST(AdsOutput, ScreenshotsShowTheConsentFormTheCardAndItsCloseButton) {
         SCOPED_TRACE(shot.file);
         Picture p;
         ASSERT_TRUE(p.Load(Dir + "/" + shot.file)) << "missing or unreadable";
-        for (const Sample& s : shot.samples) {
-            const Rgb seen = p.MeanAtCanvas(s.x, s.y);
-            EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
-                << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
-        }
+        ExpectColours(p, shot.samples);
     }
 }

@@ -1,5 +1,7 @@
 #include "e2e/e2e_support.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +145,14 @@ std::string ToHex(Rgb c) {
 
 int Distance(Rgb a, Rgb b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+void ExpectColours(const Picture& p, const std::vector<ColourSample>& samples) {
+    for (const ColourSample& s : samples) {
+        const Rgb seen = p.MeanAtCanvas(s.x, s.y, s.edgeX, s.edgeY);
+        EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
+            << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
+    }
 }
 
 } // namespace E2eTest

@@ -48,4 +48,15 @@ Rgb Hex(const std::string& text);
 std::string ToHex(Rgb c);
 int Distance(Rgb a, Rgb b);
 
+// A place of a screenshot in canvas units and the colour the object there shows.
+struct ColourSample {
+    const char* what;
+    float x, y;
+    const char* colour;
+    // The screen edge the object keeps to, as MeanAtCanvas takes it.
+    int edgeX = 0, edgeY = 0;
+};
+// Expects the picture to show each sample's colour at its place, give or take a little.
+void ExpectColours(const Picture& p, const std::vector<ColourSample>& samples);
+
 } // namespace E2eTest

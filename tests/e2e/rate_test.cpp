@@ -36,14 +36,9 @@ TEST(RateOutput, TheThirdPaidRoundBringsThePromptAndItsTickOpensTheStorePageOnce
 }
 
 TEST(RateOutput, ScreenshotsShowThePromptOverTheLobbyAndTheLobbyAfterTheAnswer) {
-    struct Sample {
-        const char* what;
-        float x, y;
-        const char* colour;
-    };
     const struct {
         const char* file;
-        std::vector<Sample> samples;
+        std::vector<ColourSample> samples;
     } shots[] = {
         {"shot_rate.png",
          {{"prompt panel", -300, 150, "#fff8e1"},
@@ -55,11 +50,7 @@ TEST(RateOutput, ScreenshotsShowThePromptOverTheLobbyAndTheLobbyAfterTheAnswer) 
         SCOPED_TRACE(shot.file);
         Picture p;
         ASSERT_TRUE(p.Load(Dir + "/" + shot.file)) << "missing or unreadable";
-        for (const Sample& s : shot.samples) {
-            const Rgb seen = p.MeanAtCanvas(s.x, s.y);
-            EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
-                << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
-        }
+        ExpectColours(p, shot.samples);
     }
 }
 

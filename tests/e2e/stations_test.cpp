@@ -95,14 +95,8 @@ TEST_F(StationsOutput, TheLobbyClosesTheFinishedStationsAndLogsNoErrors) {
         }
 }
 
-struct Sample {
-    const char* what;
-    float x, y;
-    const char* colour;
-};
-
 TEST_F(StationsOutput, ScreenshotsShowEachStationMidPlayAndTheClosedEntrances) {
-    const std::vector<std::pair<const char*, std::vector<Sample>>> shots = {
+    const std::vector<std::pair<const char*, std::vector<ColourSample>>> shots = {
         {"shot_claw.png",
          {{"machine side", -350, 0, "#f06292"},
           {"drop button", 400, -90, "#43a047"},
@@ -120,11 +114,7 @@ TEST_F(StationsOutput, ScreenshotsShowEachStationMidPlayAndTheClosedEntrances) {
         ASSERT_TRUE(p.Load(Dir + "/" + file)) << "missing or unreadable";
         EXPECT_GE(p.CoarseColourCount(), 40);
         EXPECT_LT(p.LargestColourShare(), 0.5);
-        for (const Sample& s : samples) {
-            const Rgb seen = p.MeanAtCanvas(s.x, s.y);
-            EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
-                << s.what << " at (" << s.x << ", " << s.y << ") is " << ToHex(seen) << ", not " << s.colour;
-        }
+        ExpectColours(p, samples);
     }
 }
 
