@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/UiRect.h"
 #include "pretend/components/PtdParticle.h"
 #include "pretend/components/PtdParticleController.h"
 
@@ -172,17 +173,25 @@ TEST(Particles, AConfettiLeaves30UnitsBelowTheAreaAndFadesOutOverOneSecond) {
 }
 
 TEST(Particles, AFixedSeedPlaysTheSameEveryTime) {
+    // Every kind at once, so a kind drawing from anything but the shared generator shows.
     auto run = [] {
         Seeded seed(29);
         Stage s("particles");
-        s.Send("ev_splash");
+        for (const char* start : {"ev_confetti", "ev_dust", "ev_splash", "ev_spread", "ev_twinkle"})
+            s.Send(start);
         s.Frames(30);
-        std::vector<Vec2> at;
-        for (PtdParticle* p : Controller(s, "Splash").GetParticles())
-            at.push_back(p->Rect().AnchoredPosition());
+        std::vector<std::vector<float>> at;
+        for (const char* name : {"Confetti", "Dust", "Splash", "Spread", "Twinkle"})
+            for (PtdParticle* p : Controller(s, name).GetParticles()) {
+                const Platform::UiRect& r = p->Rect();
+                at.push_back({r.AnchoredPosition().x, r.AnchoredPosition().y, r.RotationZ(), r.LocalScale().x,
+                              p->GetImage()->GetColor().a});
+            }
         return at;
     };
-    EXPECT_EQ(run(), run());
+    const auto first = run();
+    EXPECT_EQ(first.size(), 25u);
+    EXPECT_EQ(run(), first);
 }
 
 } // namespace
