@@ -39,12 +39,16 @@ struct RoundFigures {
     long long slowWithBuilds = 0; // of those, frames that made textures
     double slowestMs = 0;
     double worstFirstMs = 0;
+    double worstLoadMs = 0; // the frame at whose end a scene loads
     std::string worstFirstScene;
     double seconds = 0;
     double medianMs = 0;
 };
 
 RoundFigures PlayRound(int width, int height) {
+    // As the e2e round plays: a fixed seed and no house ads.
+    setenv("LARKMOOR_RANDOM_SEED", "11", 0);
+    setenv("LARKMOOR_HOUSE_ADS", "off", 0);
     std::string data = (std::filesystem::temp_directory_path() / "larkmoor_bench_round").string();
     std::filesystem::remove_all(data);
     DataFolder::SetPath(data);
@@ -91,6 +95,7 @@ RoundFigures PlayRound(int width, int height) {
             if (st.pictureBuilds + st.textBuilds + st.turnedBuilds > 0) ++f.slowWithBuilds;
         }
         f.slowestMs = std::max(f.slowestMs, ms);
+        if (rt.ActiveScene().name != scene) f.worstLoadMs = std::max(f.worstLoadMs, ms);
         if (first && ms > f.worstFirstMs) {
             f.worstFirstMs = ms;
             f.worstFirstScene = scene;
@@ -115,6 +120,7 @@ void BM_DrawRound(benchmark::State& state) {
     state.counters["slowest_frame_ms"] = f.slowestMs;
     state.counters["median_frame_ms"] = f.medianMs;
     state.counters["worst_first_frame_ms"] = f.worstFirstMs;
+    state.counters["worst_load_frame_ms"] = f.worstLoadMs;
     state.counters["x_real_time"] = f.seconds > 0 ? f.frames / 60.0 / f.seconds : 0;
     state.counters["peak_rss_mib"] = PeakRssMiB();
     state.SetLabel("worst first frame: " + f.worstFirstScene);
@@ -140,7 +146,7 @@ void BM_FirstDrawnFrame(benchmark::State& state) {
             drawer.Draw(rt);
             SDL_RenderFlush(screen.Renderer());
         });
-        rt.LoadSceneNow(rt.BuildList().front());
+            rt.LoadSceneNow(rt.BuildList().front());
         rt.Step(o.fixedDeltaTime);
     }
 }

@@ -10,7 +10,8 @@ size="${1:-1280x720}"
 exe="$PWD/build/larkmoor"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# As the e2e round plays: a fixed seed and no house ads.
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LARKMOOR_RANDOM_SEED=11 LARKMOOR_HOUSE_ADS=off
 
 ms() { echo $(( $(date +%s%N) / 1000000 )); }
 

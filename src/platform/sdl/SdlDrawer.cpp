@@ -138,9 +138,7 @@ void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip) {
         DrawObject(*obj.Child(i), alpha, clip);
 }
 
-void Drawer::DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
-                      const Clip& clip) {
-    // corners: lower-left, upper-left, upper-right, lower-right in screen pixels (y up).
+bool Drawer::Culled(const Vec2 corners[4], const Clip& clip) {
     float minx = corners[0].x, maxx = minx, miny = corners[0].y, maxy = miny;
     for (int i = 1; i < 4; ++i) {
         minx = std::min(minx, corners[i].x);
@@ -148,10 +146,23 @@ void Drawer::DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], 
         miny = std::min(miny, corners[i].y);
         maxy = std::max(maxy, corners[i].y);
     }
-    if (!std::isfinite(minx + maxx + miny + maxy) || maxx < clip.x0 || minx > clip.x1 ||
-        m_height - miny < clip.y0 || m_height - maxy > clip.y1) {
-        ++m_stats.culled;
-        return;
+    if (std::isfinite(minx + maxx + miny + maxy) && maxx >= clip.x0 && minx <= clip.x1 &&
+        m_height - miny >= clip.y0 && m_height - maxy <= clip.y1)
+        return false;
+    ++m_stats.culled;
+    return true;
+}
+
+void Drawer::DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
+                      const Clip& clip) {
+    // corners: lower-left, upper-left, upper-right, lower-right in screen pixels (y up).
+    if (Culled(corners, clip)) return;
+    float minx = corners[0].x, maxx = minx, miny = corners[0].y, maxy = miny;
+    for (int i = 1; i < 4; ++i) {
+        minx = std::min(minx, corners[i].x);
+        maxx = std::max(maxx, corners[i].x);
+        miny = std::min(miny, corners[i].y);
+        maxy = std::max(maxy, corners[i].y);
     }
     SetClip(clip);
     std::uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
@@ -212,6 +223,8 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
                  world.Apply({r.x + r.width, r.y + r.height}), world.Apply({r.x + r.width, r.y})};
     if (!Finite(c[0]) || !Finite(c[2])) return;
 
+    // Pictures off the screen or outside their mask are neither made nor drawn.
+    if (Culled(c, clip)) return;
     TextureCache::Source* src = sprite ? m_cache.SourceFor(*sprite) : nullptr;
     if (!src || !src->hasPixels) {
         ++m_stats.rects;

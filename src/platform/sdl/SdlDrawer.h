@@ -64,6 +64,8 @@ class Drawer {
     void DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip);
     void DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color, const Clip& clip);
     void SetClip(const Clip& clip);
+    // True when the quad lies wholly outside the clip (counted as culled).
+    bool Culled(const Vec2 corners[4], const Clip& clip);
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Pixels.h"
+#include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/UiRect.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr unsigned KeepFrames = 120;
 // A decoded picture file is let go this many frames after pictures were last made of it.
 constexpr unsigned KeepDecodedFrames = 30;
+// Longer sides are refused before their pixels are allocated.
+constexpr int MaxPictureSide = 16384;
 } // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -100,25 +103,48 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
 }
 
 bool TextureCache::Decode(const Sprite& sprite, Source& s) {
-    SDL_Surface* loaded = IMG_Load(sprite.File().c_str());
-    SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    bool ok = conv && conv->w > 0 && conv->h > 0 && (!s.hasPixels || (conv->w == s.width && conv->h == s.height));
-    if (ok) {
-        s.width = conv->w;
-        s.height = conv->h;
-        s.decoded.resize(static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4);
-        SDL_LockSurface(conv);
-        for (int y = 0; y < s.height; ++y)
-            std::copy_n(static_cast<const std::uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
-                        static_cast<size_t>(s.width) * 4,
-                        s.decoded.data() + static_cast<size_t>(y) * s.width * 4);
-        SDL_UnlockSurface(conv);
-    } else {
-        Log::Warning("cannot read the picture of sprite " + sprite.Path() + ": " + IMG_GetError());
+    // PNG files straight into the pixels kept; other formats through the image loader.
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    std::string error = "cannot read the file";
+    if (auto bytes = Files::ReadAllBytes(sprite.File())) {
+        if (auto png = Png::Decode(*bytes, MaxPictureSide)) {
+            width = png->width;
+            height = png->height;
+            rgba = std::move(png->rgba);
+        } else {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+            SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+            SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            if (conv && conv->w > 0 && conv->h > 0) {
+                width = conv->w;
+                height = conv->h;
+                rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+                SDL_LockSurface(conv);
+                for (int y = 0; y < height; ++y)
+                    std::copy_n(static_cast<const std::uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
+                                static_cast<size_t>(width) * 4, rgba.data() + static_cast<size_t>(y) * width * 4);
+                SDL_UnlockSurface(conv);
+            } else {
+                error = IMG_GetError();
+            }
+            if (conv) SDL_FreeSurface(conv);
+            if (loaded) SDL_FreeSurface(loaded);
+        }
     }
-    if (conv) SDL_FreeSurface(conv);
-    if (loaded) SDL_FreeSurface(loaded);
-    return ok;
+    // A file that changed size since it was first read is not mixed with the pictures made of it.
+    if (!rgba.empty() && s.hasPixels && (width != s.width || height != s.height)) {
+        rgba.clear();
+        error = "the picture changed size";
+    }
+    if (rgba.empty()) {
+        Log::Warning("cannot read the picture of sprite " + sprite.Path() + ": " + error);
+        return false;
+    }
+    s.width = width;
+    s.height = height;
+    s.decoded = std::move(rgba);
+    return true;
 }
 
 const std::uint8_t* TextureCache::Pixels(const Sprite& sprite, Source& s) {
