@@ -10,23 +10,41 @@ namespace {
 constexpr int kCheckMaxSide = 16384;
 
 std::vector<std::uint8_t> Write(const std::uint8_t* pixels, size_t available, int width, int height,
-                                png_uint_32 format, size_t channels) {
+                                int colorType, size_t channels, Compression compression) {
     std::vector<std::uint8_t> out;
     if (width <= 0 || height <= 0 || available < static_cast<size_t>(width) * static_cast<size_t>(height) * channels)
         return out;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = format;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) return out;
-    out.resize(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr)) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return out;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
         out.clear();
         return out;
     }
-    out.resize(size);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* sink = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            sink->insert(sink->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colorType,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (compression == Compression::Fast) {
+        // The quickest deflate level with the one cheap filter that suits drawn pictures.
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    }
+    png_write_info(png, info);
+    size_t stride = static_cast<size_t>(width) * channels;
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, pixels + static_cast<size_t>(y) * stride);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return out;
 }
 
@@ -64,11 +82,13 @@ bool Check(std::span<const std::uint8_t> bytes, int& width, int& height) {
 }
 
 std::vector<std::uint8_t> Encode(const Texture& texture) {
-    return Write(texture.rgba.data(), texture.rgba.size(), texture.width, texture.height, PNG_FORMAT_RGBA, 4);
+    return Write(texture.rgba.data(), texture.rgba.size(), texture.width, texture.height, PNG_COLOR_TYPE_RGBA, 4,
+                 Compression::Small);
 }
 
-std::vector<std::uint8_t> EncodeRgb(std::span<const std::uint8_t> rgb, int width, int height) {
-    return Write(rgb.data(), rgb.size(), width, height, PNG_FORMAT_RGB, 3);
+std::vector<std::uint8_t> EncodeRgb(std::span<const std::uint8_t> rgb, int width, int height,
+                                    Compression compression) {
+    return Write(rgb.data(), rgb.size(), width, height, PNG_COLOR_TYPE_RGB, 3, compression);
 }
 
 } // namespace Platform::Png

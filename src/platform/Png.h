@@ -18,7 +18,12 @@ bool Check(std::span<const std::uint8_t> bytes, int& width, int& height);
 
 // PNG bytes of the texture's RGBA pixels; empty when it holds no picture.
 std::vector<std::uint8_t> Encode(const Texture& texture);
+// How hard the writer compresses: Small for files that are kept, Fast for screenshots (about
+// a fifth of the time for files a little larger).
+enum class Compression { Small, Fast };
+
 // PNG bytes of 24-bit RGB rows from the top; empty when there are fewer pixels than the size.
-std::vector<std::uint8_t> EncodeRgb(std::span<const std::uint8_t> rgb, int width, int height);
+std::vector<std::uint8_t> EncodeRgb(std::span<const std::uint8_t> rgb, int width, int height,
+                                    Compression compression = Compression::Small);
 
 } // namespace Platform::Png

@@ -69,6 +69,25 @@ TEST(Png, EncodedFramesCheckOutAndDamagedFilesDoNot) {
     EXPECT_TRUE(Png::EncodeRgb(Gradient(8, 6), 9, 6).empty()) << "fewer pixels than the size needs";
 }
 
+TEST(Png, EitherCompressionGivesBackThePixelsWritten) {
+    // Odd sizes, so that rows do not line up with any filter or block size.
+    for (auto [width, height] : {std::pair{8, 6}, std::pair{37, 5}, std::pair{1, 1}}) {
+        std::vector<std::uint8_t> rgb = Gradient(width, height);
+        for (auto compression : {Png::Compression::Small, Png::Compression::Fast}) {
+            auto decoded = Png::Decode(Png::EncodeRgb(rgb, width, height, compression));
+            ASSERT_TRUE(decoded) << width << "x" << height;
+            ASSERT_EQ(decoded->width, width);
+            ASSERT_EQ(decoded->height, height);
+            for (size_t i = 0; i < rgb.size() / 3; ++i) {
+                ASSERT_EQ(decoded->rgba[i * 4], rgb[i * 3]) << i;
+                ASSERT_EQ(decoded->rgba[i * 4 + 1], rgb[i * 3 + 1]) << i;
+                ASSERT_EQ(decoded->rgba[i * 4 + 2], rgb[i * 3 + 2]) << i;
+                ASSERT_EQ(decoded->rgba[i * 4 + 3], 255) << i;
+            }
+        }
+    }
+}
+
 // A home of its own with a user-dirs file that names the pictures folder.
 struct Camera : ::testing::Test {
     TestSupport::TempFolder home{"camera"};

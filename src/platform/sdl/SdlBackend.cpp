@@ -68,7 +68,8 @@ bool Backend::Open(const BackendOptions& options) {
     }
     m_runtime.SetScreenSize({static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
     m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), options.fontsDir);
-    m_audio.Open();
+    // Headless runs are silent: no sound device, so nothing waits for its thread at the end.
+    if (!m_headless) m_audio.Open();
     m_runtime.SetRender([this] {
         if (!m_headless || !m_shots.empty()) m_drawer->Draw(m_runtime, !m_shots.empty());
         if (!m_shots.empty()) SaveShots();

@@ -102,7 +102,8 @@ bool Screen::SavePng(const std::string& file, std::string& error) {
 
 bool WritePng(const std::string& file, const std::uint8_t* rgb, int width, int height, std::string& error) {
     std::vector<std::uint8_t> png =
-        Png::EncodeRgb({rgb, static_cast<size_t>(width) * static_cast<size_t>(height) * 3}, width, height);
+        Png::EncodeRgb({rgb, static_cast<size_t>(width) * static_cast<size_t>(height) * 3}, width, height,
+                       Png::Compression::Fast);
     if (png.empty()) {
         error = "cannot encode " + file;
         return false;
