@@ -59,6 +59,7 @@ int Run(const Options& o) {
     bo.title = "Larkmoor Supermarket";
     bo.fontsDir = FontsDir(o.assets);
     bo.fixedTime = script != nullptr;
+    bo.accelerated = o.renderer == "accelerated";
     if (!backend.Open(bo)) return Fail(ExitNoDrawing, backend.Error());
     bool headless = backend.Headless();
     // Only a child at a window opens links; headless and scripted runs put them in the trace.

@@ -14,6 +14,8 @@ struct Options {
     std::string trace;
     int width = 1280;
     int height = 720;
+    // "accelerated" (the graphics driver, in a window) or "software" (as headless, same pixels).
+    std::string renderer = "accelerated";
 };
 
 // Exit codes of the executable.

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     app.add_option("--trace", o.trace,
                    "write events, scene loads, log lines and pointer events as JSON lines");
     app.add_option("--size", size, "screen size in pixels, WxH (default 1280x720)");
+    app.add_option("--renderer", o.renderer,
+                   "draw a window with the graphics driver (accelerated, the default) or in software, "
+                   "as headless runs always do")
+        ->check(CLI::IsMember({"accelerated", "software"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

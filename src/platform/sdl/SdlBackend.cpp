@@ -57,7 +57,7 @@ bool Backend::Open(const BackendOptions& options) {
         m_headless = true;
     }
     if (m_headless) UseHeadlessDrivers();
-    if (!m_headless && !m_screen.OpenWindow(options.width, options.height, options.title)) {
+    if (!m_headless && !m_screen.OpenWindow(options.width, options.height, options.title, options.accelerated)) {
         Log::Info("no window: running headless");
         m_headless = true;
         UseHeadlessDrivers();

@@ -25,6 +25,8 @@ struct BackendOptions {
     std::string fontsDir;
     // Step by the runtime's fixed frame time in a window too (scripted runs play out the same).
     bool fixedTime = false;
+    // A window drawn by the graphics driver; headless runs and windows without one draw in software.
+    bool accelerated = false;
 };
 
 // The window, drawing and sound of a runtime, driven one frame per call. The desktop calls

@@ -47,7 +47,7 @@ bool Screen::OpenHeadless(int width, int height) {
     return MakeFrame(width, height);
 }
 
-bool Screen::OpenWindow(int width, int height, const std::string& title) {
+bool Screen::OpenWindow(int width, int height, const std::string& title, bool accelerated) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("no display: ") + SDL_GetError());
         return false;
@@ -62,6 +62,19 @@ bool Screen::OpenWindow(int width, int height, const std::string& title) {
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, 320, 180);
+    if (accelerated) {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+        SDL_RendererInfo info{};
+        if (m_renderer && SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height) == 0 &&
+            SDL_GetRendererInfo(m_renderer, &info) == 0) {
+            Log::Info(std::string("drawing with the accelerated renderer ") + info.name);
+            m_accelerated = true;
+            return true;
+        }
+        Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
     int w = width, h = height;
     if (SDL_Surface* s = SDL_GetWindowSurface(m_window)) {
         w = s->w;
@@ -71,12 +84,17 @@ bool Screen::OpenWindow(int width, int height, const std::string& title) {
 }
 
 bool Screen::Resize(int width, int height) {
+    if (m_accelerated) return SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height) == 0;
     if (width == m_width && height == m_height && m_renderer) return true;
     return MakeFrame(width, height);
 }
 
 void Screen::Present() {
     if (!m_renderer) return;
+    if (m_accelerated) {
+        SDL_RenderPresent(m_renderer);
+        return;
+    }
     SDL_RenderFlush(m_renderer);
     if (!m_window) return;
     SDL_Surface* target = SDL_GetWindowSurface(m_window);

@@ -11,7 +11,8 @@ namespace Platform::Sdl {
 
 // The frame everything is drawn into: a surface in memory drawn by SDL's software renderer, the
 // same with or without a window, so a headless frame and a window's frame are the same bytes.
-// With a window the finished frame is copied to the window's surface.
+// With a window the finished frame is copied to the window's surface; an accelerated window
+// draws with the graphics driver instead (its pixels may differ slightly).
 class Screen {
   public:
     Screen() = default;
@@ -21,9 +22,11 @@ class Screen {
 
     // No display needed.
     bool OpenHeadless(int width, int height);
-    // A resizable window; false (logged) when no window can be opened.
-    bool OpenWindow(int width, int height, const std::string& title);
+    // A resizable window; false (logged) when no window can be opened. accelerated: drawn by
+    // the graphics driver's renderer, or by the software renderer (logged) when there is none.
+    bool OpenWindow(int width, int height, const std::string& title, bool accelerated = false);
     bool IsWindow() const { return m_window != nullptr; }
+    bool IsAccelerated() const { return m_accelerated; }
 
     // A new frame of that size; the renderer changes (textures made for the old one are gone).
     bool Resize(int width, int height);
@@ -49,6 +52,8 @@ class Screen {
     int m_width = 0;
     int m_height = 0;
     bool m_videoStarted = false;
+    // The window's own renderer draws the frame: no surface in memory.
+    bool m_accelerated = false;
 };
 
 // Writes RGB bytes (rows from the top) as a PNG file, through a temporary file.

@@ -135,6 +135,7 @@ TEST(App, UnusableInputsAreReported) {
          "cannot write the trace file"},
         {"unknown flag", "--headless --bogus", 2, "The following argument was not expected: --bogus"},
         {"stray argument", "--headless stray", 2, "The following argument was not expected: stray"},
+        {"unknown renderer", "--headless --renderer gpu", 2, "--renderer: gpu not in {accelerated,software}"},
         {"negative frames", "--headless --frames -3", 2, "--frames: Value -3 not in range"},
         {"frames beyond int", "--headless --frames 1e99", 2, "--frames: Value 1e99 not in range"},
         {"endless script", "--headless --assets '" + Play + "' --script /dev/zero", 2,
@@ -156,8 +157,8 @@ TEST(App, WindowRunUnderXvfbMatchesTheHeadlessRun) {
     std::string dir = TestDir();
     std::filesystem::create_directories(dir + "/headless");
     std::filesystem::create_directories(dir + "/window");
-    std::string args =
-        "--assets '" + Play + "' --script '" + TapAndDrag + "' --trace trace.jsonl --screenshot end.png";
+    std::string args = "--renderer software --assets '" + Play + "' --script '" + TapAndDrag +
+                       "' --trace trace.jsonl --screenshot end.png";
     ExeResult h = RunExe(dir + "/headless", "--headless " + args);
     ASSERT_EQ(h.code, 0) << h.err;
     ExeResult w = RunExe(dir + "/window", args, XvfbPrefix);
@@ -172,6 +173,22 @@ TEST(App, WindowRunUnderXvfbMatchesTheHeadlessRun) {
         EXPECT_EQ(a.height, b.height);
         EXPECT_TRUE(a.rgb == b.rgb) << shot << " differs between the window and the headless run";
     }
+}
+
+TEST(App, AnAcceleratedWindowShowsTheSceneInItsScreenshots) {
+    if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    std::string dir = TestDir();
+    // Without a graphics driver the window falls back to software; either way the frame shows.
+    ExeResult r = RunExe(dir, "--renderer accelerated --frames 3 --assets '" + Shapes + "' --screenshot shot.png",
+                         XvfbPrefix);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.err, ::testing::Not(HasSubstr("running headless")));
+    Picture p;
+    ASSERT_TRUE(LoadPng(dir + "/shot.png", p));
+    EXPECT_EQ(p.width, 1280);
+    EXPECT_TRUE(p.Near(240, 560, {255, 0, 0}, 8));
+    EXPECT_TRUE(p.Near(640, 360, {255, 255, 255}, 8));
+    EXPECT_TRUE(p.Near(1040, 200, {0, 0, 255}, 8));
 }
 
 } // namespace
