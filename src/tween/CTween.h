@@ -69,12 +69,22 @@ template <class T> class CTween {
         }
         m_lerper.emplace(m_values, std::move(lerpData), loopData);
     }
-    void Play(TweenLerpData lerpData, LoopData loopData) { Play(Single(std::move(lerpData)), loopData); }
+    void Play(TweenLerpData lerpData, LoopData loopData) {
+        std::vector<TweenLerpData>& segments = Segments();
+        segments.push_back(std::move(lerpData));
+        Play(std::move(segments), loopData);
+    }
+    // An empty list for the next play's segments, with the room of the segments played before:
+    // fill it and pass it to Play moved, and replaying the tween allocates nothing.
+    std::vector<TweenLerpData>& Segments() {
+        m_spareSegments.clear();
+        return m_spareSegments;
+    }
 
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }
     // The property keeps the last value it received.
-    void Stop() { m_lerper.reset(); }
+    void Stop() { Release(); }
     void FastForward() {
         if (!m_lerper) return;
         m_lerper->FastForward();
@@ -93,7 +103,7 @@ template <class T> class CTween {
         // Ends on the end of the segment the lerper stopped on.
         m_lerper->SetDone();
         SetValues();
-        m_lerper.reset();
+        Release();
         return false;
     }
 
@@ -103,11 +113,18 @@ template <class T> class CTween {
         v.push_back(std::move(d));
         return v;
     }
+    // Ends the play, keeping its segment list for the next one.
+    void Release() {
+        if (!m_lerper) return;
+        m_spareSegments = m_lerper->TakeNodes();
+        m_lerper.reset();
+    }
 
     std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
     ITweenTarget<T>* m_target = nullptr;
     T m_values;
     std::optional<TweenLerper> m_lerper;
+    std::vector<TweenLerpData> m_spareSegments;
     bool m_isPaused = false;
     std::string m_id;
 };

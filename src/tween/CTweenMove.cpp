@@ -33,9 +33,10 @@ CTweenMove::CTweenMove(std::string id, TargetType type, Platform::SceneObject* g
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(moveData)) {}
 
 void CTweenMove::Play() {
-    auto start = TweenSegments::Fit(m_tween.Values(), TweenMoveData::ValueCount);
-    m_tween.Play(TweenSegments::Build(std::move(start), m_data, [](const MoveData& d) { return d.m_pos; }),
-                 m_loop);
+    std::vector<TweenLerpData>& segments = m_tween.Segments();
+    TweenSegments::Build(TweenSegments::Fit(m_tween.Values(), TweenMoveData::ValueCount), m_data,
+                         [](const MoveData& d) { return d.m_pos; }, segments);
+    m_tween.Play(std::move(segments), m_loop);
 }
 
 } // namespace Talvero

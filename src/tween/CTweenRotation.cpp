@@ -28,7 +28,7 @@ CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneO
 
 void CTweenRotation::Play() {
     float start = TweenSegments::Fit(m_tween.Values(), TweenRotationData::ValueCount)[0];
-    std::vector<TweenLerpData> segments;
+    std::vector<TweenLerpData>& segments = m_tween.Segments();
     segments.reserve(m_data.size());
     for (const RotationData& d : m_data) {
         // 350 is played as -10, so that reaching 10 is a short turn forward.

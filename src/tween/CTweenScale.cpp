@@ -30,9 +30,10 @@ CTweenScale::CTweenScale(std::string id, TargetType type, Platform::SceneObject*
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(data)) {}
 
 void CTweenScale::Play() {
-    auto start = TweenSegments::Fit(m_tween.Values(), TweenScaleData::ValueCount);
-    m_tween.Play(TweenSegments::Build(std::move(start), m_data, [](const ScaleData& d) { return d.m_scale; }),
-                 m_loop);
+    std::vector<TweenLerpData>& segments = m_tween.Segments();
+    TweenSegments::Build(TweenSegments::Fit(m_tween.Values(), TweenScaleData::ValueCount), m_data,
+                         [](const ScaleData& d) { return d.m_scale; }, segments);
+    m_tween.Play(std::move(segments), m_loop);
 }
 
 } // namespace Talvero

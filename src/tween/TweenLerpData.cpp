@@ -5,32 +5,32 @@
 namespace Talvero {
 
 namespace {
-std::vector<float> Floats(Platform::Vec2 v) {
+TweenValues Floats(Platform::Vec2 v) {
     return {v.x, v.y};
 }
 } // namespace
 
-TweenLerpData::TweenLerpData(std::vector<float> start, std::vector<float> end, const TweenData& tweenData)
-    : m_start(std::move(start)), m_end(std::move(end)), m_tweenData(tweenData) {
+TweenLerpData::TweenLerpData(const TweenValues& start, const TweenValues& end, const TweenData& tweenData)
+    : m_start(start), m_end(end), m_tweenData(tweenData) {
     // Both ends have one length, so every value has somewhere to go.
     if (m_end.size() != m_start.size()) m_end.resize(m_start.size(), 0.0f);
     Replay();
 }
 
-TweenLerpData::TweenLerpData(std::vector<float> start, std::vector<float> end, const TimeData& timeData)
-    : TweenLerpData(std::move(start), std::move(end), TweenData(timeData)) {}
+TweenLerpData::TweenLerpData(const TweenValues& start, const TweenValues& end, const TimeData& timeData)
+    : TweenLerpData(start, end, TweenData(timeData)) {}
 
-TweenLerpData::TweenLerpData(std::vector<float> start, std::vector<float> end, float duration, float delay)
-    : TweenLerpData(std::move(start), std::move(end), TweenData(TimeData(duration, delay))) {}
+TweenLerpData::TweenLerpData(const TweenValues& start, const TweenValues& end, float duration, float delay)
+    : TweenLerpData(start, end, TweenData(TimeData(duration, delay))) {}
 
 TweenLerpData::TweenLerpData(float start, float end, const TweenData& tweenData)
-    : TweenLerpData(std::vector<float>{start}, std::vector<float>{end}, tweenData) {}
+    : TweenLerpData(TweenValues{start}, TweenValues{end}, tweenData) {}
 
 TweenLerpData::TweenLerpData(float start, float end, const TimeData& timeData)
-    : TweenLerpData(std::vector<float>{start}, std::vector<float>{end}, TweenData(timeData)) {}
+    : TweenLerpData(TweenValues{start}, TweenValues{end}, TweenData(timeData)) {}
 
 TweenLerpData::TweenLerpData(float start, float end, float duration, float delay)
-    : TweenLerpData(std::vector<float>{start}, std::vector<float>{end},
+    : TweenLerpData(TweenValues{start}, TweenValues{end},
                     TweenData(TimeData(duration, delay))) {}
 
 TweenLerpData::TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, const TweenData& tweenData)

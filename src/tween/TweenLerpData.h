@@ -12,9 +12,9 @@ namespace Talvero {
 // One timed segment from start to end values: a delay, then the eased interpolation.
 class TweenLerpData {
   public:
-    TweenLerpData(std::vector<float> start, std::vector<float> end, const TweenData& tweenData);
-    TweenLerpData(std::vector<float> start, std::vector<float> end, const TimeData& timeData);
-    TweenLerpData(std::vector<float> start, std::vector<float> end, float duration, float delay = 0);
+    TweenLerpData(const TweenValues& start, const TweenValues& end, const TweenData& tweenData);
+    TweenLerpData(const TweenValues& start, const TweenValues& end, const TimeData& timeData);
+    TweenLerpData(const TweenValues& start, const TweenValues& end, float duration, float delay = 0);
     TweenLerpData(float start, float end, const TweenData& tweenData);
     TweenLerpData(float start, float end, const TimeData& timeData);
     TweenLerpData(float start, float end, float duration, float delay = 0);

@@ -23,6 +23,8 @@ class TweenLerper {
 
     int CurrentLoop() const { return m_curLoop; }
     const std::vector<TweenLerpData>& Nodes() const { return m_nodes; }
+    // The segments, moved out (the lerper is done with them).
+    std::vector<TweenLerpData> TakeNodes() { return std::move(m_nodes); }
 
   private:
     void Replay();

@@ -31,7 +31,7 @@ void TweenSpriteAnim::Play() {
         Platform::Log::Warning("Tween '" + m_tweenData.m_id + "' was played before Setup; ignored");
         return;
     }
-    std::vector<TweenLerpData> segments;
+    std::vector<TweenLerpData>& segments = m_tween->Segments();
     segments.reserve(m_clips.size());
     for (const SpriteAnimData& clip : m_clips)
         segments.emplace_back(0.0f, 1.0f,
