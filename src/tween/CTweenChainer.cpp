@@ -13,6 +13,12 @@ TweenChunk::TweenChunk(std::vector<std::unique_ptr<ITween>> owned, OnCompleteCal
         m_tweens.Insert(t.get());
 }
 
+void TweenChunk::Reset() {
+    m_tweens.Clear();
+    m_callback = nullptr;
+    m_owned.clear();
+}
+
 void TweenChunk::Start() {
     for (std::size_t i = 0; i < m_tweens.Size(); ++i)
         m_tweens[i]->Play();
@@ -56,6 +62,20 @@ void TweenPlayer::Add(std::shared_ptr<TweenChunk> chunk) {
     m_chunks.push_back(std::move(chunk));
 }
 
+std::shared_ptr<TweenChunk> TweenPlayer::TakeChunk() {
+    if (m_spare.empty()) return std::make_shared<TweenChunk>();
+    std::shared_ptr<TweenChunk> chunk = std::move(m_spare.back());
+    m_spare.pop_back();
+    return chunk;
+}
+
+void TweenPlayer::Recycle(std::shared_ptr<TweenChunk> chunk) {
+    // Only a chunk nobody else holds; a callback running further up the stack may hold its own.
+    if (!chunk || chunk.use_count() != 1) return;
+    chunk->Reset();
+    m_spare.push_back(std::move(chunk));
+}
+
 std::size_t TweenPlayer::IndexOf(const TweenChunk* chunk) const {
     for (std::size_t i = 0; i < m_chunks.size(); ++i)
         if (m_chunks[i].get() == chunk) return i;
@@ -78,6 +98,8 @@ bool TweenPlayer::UpdateContainer(float dt) {
             m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(at));
             i = at;
         }
+        // Done, or taken out by its own callback (a player that stops and replays from there).
+        if (!running || !present) Recycle(std::move(chunk));
     }
     return !m_chunks.empty();
 }
@@ -87,6 +109,7 @@ void TweenPlayer::FastForward() {
         std::shared_ptr<TweenChunk> chunk = std::move(m_chunks.front());
         m_chunks.erase(m_chunks.begin());
         chunk->FastForward();
+        Recycle(std::move(chunk));
     }
 }
 
@@ -95,6 +118,7 @@ void TweenPlayer::Stop() {
         std::shared_ptr<TweenChunk> chunk = std::move(m_chunks.front());
         m_chunks.erase(m_chunks.begin());
         chunk->Stop();
+        Recycle(std::move(chunk));
     }
 }
 
@@ -148,9 +172,13 @@ void CTweenChainer::CollectIdle(std::string_view id, TweenSet& into) const {
         if (StringExt::IsEqual(t->TweenId(), id) && !t->IsPlaying()) into.Insert(t);
 }
 
-bool CTweenChainer::PlayCollected(const TweenSet& set, OnCompleteCallback callback) {
-    if (set.Empty()) return false;
-    m_tweener.Add(std::make_shared<TweenChunk>(set, std::move(callback)));
+bool CTweenChainer::PlayCollected(std::shared_ptr<TweenChunk> chunk, OnCompleteCallback callback) {
+    if (chunk->Tweens().Empty()) {
+        m_tweener.Recycle(std::move(chunk));
+        return false;
+    }
+    chunk->SetCallback(std::move(callback));
+    m_tweener.Add(std::move(chunk));
     return true;
 }
 

@@ -20,10 +20,10 @@ enum class TweenerType : std::int32_t { Simultaneous = 0, StepByStep = 1 };
 // Tweens started together, with one callback for when none of them runs any more.
 class TweenChunk {
   public:
+    TweenChunk() = default;
     template <class Range>
     TweenChunk(const Range& tweens, OnCompleteCallback callback) : m_callback(std::move(callback)) {
-        for (ITween* t : tweens)
-            m_tweens.Insert(t);
+        Insert(tweens);
     }
     // The chunk owns these tweens for its life (tweens built in code for one play).
     TweenChunk(std::vector<std::unique_ptr<ITween>> owned, OnCompleteCallback callback);
@@ -37,6 +37,14 @@ class TweenChunk {
     void Stop(std::string_view tweenId);
 
     const TweenSet& Tweens() const { return m_tweens; }
+    template <class Range> void Insert(const Range& tweens) {
+        for (ITween* t : tweens)
+            m_tweens.Insert(t);
+    }
+    TweenSet& EditTweens() { return m_tweens; }
+    void SetCallback(OnCompleteCallback callback) { m_callback = std::move(callback); }
+    // Empty again, keeping the room of its lists, for another play.
+    void Reset();
 
   private:
     TweenSet m_tweens;
@@ -53,6 +61,11 @@ class TweenPlayer {
     TweenerType Type() const { return m_type; }
     // Starts the chunk's tweens, then queues it.
     void Add(std::shared_ptr<TweenChunk> chunk);
+    // An empty chunk to fill and Add: one that finished here before when there is one, so a
+    // player that replays its tweens allocates nothing once it has played them once.
+    std::shared_ptr<TweenChunk> TakeChunk();
+    // A chunk that did not get played goes back to the spares.
+    void Recycle(std::shared_ptr<TweenChunk> chunk);
     // True while chunks remain.
     bool UpdateContainer(float dt);
     void FastForward();
@@ -66,6 +79,7 @@ class TweenPlayer {
 
     // Shared so a chunk outlives its own callback when that callback clears the player.
     std::vector<std::shared_ptr<TweenChunk>> m_chunks;
+    std::vector<std::shared_ptr<TweenChunk>> m_spare;
     TweenerType m_type;
 };
 
@@ -90,26 +104,29 @@ class CTweenChainer {
     // Plays, as one chunk, the registered idle tweens with one of these names. False (and no
     // callback, ever) when there is none.
     template <class Range> bool PlayExistingTween(const Range& tweenIds, OnCompleteCallback callback = {}) {
-        TweenSet set;
+        std::shared_ptr<TweenChunk> chunk = m_tweener.TakeChunk();
         for (const auto& id : tweenIds)
-            CollectIdle(std::string_view(id), set);
-        return PlayCollected(set, std::move(callback));
+            CollectIdle(std::string_view(id), chunk->EditTweens());
+        return PlayCollected(std::move(chunk), std::move(callback));
     }
     bool PlayExistingTween(std::initializer_list<std::string_view> tweenIds,
                            OnCompleteCallback callback = {}) {
-        TweenSet set;
+        std::shared_ptr<TweenChunk> chunk = m_tweener.TakeChunk();
         for (std::string_view id : tweenIds)
-            CollectIdle(id, set);
-        return PlayCollected(set, std::move(callback));
+            CollectIdle(id, chunk->EditTweens());
+        return PlayCollected(std::move(chunk), std::move(callback));
     }
     // Plays every registered tween as one chunk, playing or not.
     void PlayExistingAll(OnCompleteCallback callback = {});
     // Plays the given tweens, registered or not, as one chunk.
     template <class Range> void PlayOnly(const Range& tweens, OnCompleteCallback callback = {}) {
-        m_tweener.Add(std::make_shared<TweenChunk>(tweens, std::move(callback)));
+        std::shared_ptr<TweenChunk> chunk = m_tweener.TakeChunk();
+        chunk->Insert(tweens);
+        chunk->SetCallback(std::move(callback));
+        m_tweener.Add(std::move(chunk));
     }
     void PlayOnly(std::initializer_list<ITween*> tweens, OnCompleteCallback callback = {}) {
-        m_tweener.Add(std::make_shared<TweenChunk>(tweens, std::move(callback)));
+        PlayOnly<std::initializer_list<ITween*>>(tweens, std::move(callback));
     }
     // Plays tweens built for this one play; the chunk keeps them until it is done.
     void PlayOnly(std::vector<std::unique_ptr<ITween>> tweens, OnCompleteCallback callback = {});
@@ -146,7 +163,7 @@ class CTweenChainer {
 
   private:
     void CollectIdle(std::string_view id, TweenSet& into) const;
-    bool PlayCollected(const TweenSet& set, OnCompleteCallback callback);
+    bool PlayCollected(std::shared_ptr<TweenChunk> chunk, OnCompleteCallback callback);
 
     TweenPlayer m_tweener;
     TweenSet m_tweens;
