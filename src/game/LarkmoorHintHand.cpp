@@ -1,7 +1,5 @@
 #include "game/LarkmoorHintHand.h"
 
-#include <vector>
-
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "tween/CTweenChainer.h"
@@ -58,11 +56,15 @@ void LarkmoorHintHand::Play() {
     }
     m_hand->SetAnchoredPosition(m_from);
     const bool tap = Platform::Vec2::Distance(m_to, m_from) <= kTapDip;
-    std::vector<std::unique_ptr<Talvero::ITween>> tweens;
-    tweens.push_back(std::make_unique<Talvero::CTweenMove>(m_hand->Owner(), m_to, tap ? kTapSeconds : kDragSeconds,
-                                                           Talvero::Easing::InOutQuad));
+    const Talvero::MoveData move(m_to, tap ? kTapSeconds : kDragSeconds, Talvero::TweenType::To,
+                                 Talvero::Easing::InOutQuad);
+    // One tween, made at the first hint and replayed after, so hints allocate nothing.
+    if (m_move)
+        m_move->SetMove(move);
+    else
+        m_move = std::make_unique<Talvero::CTweenMove>(Talvero::TargetType::UiRect, m_hand->Owner(), move);
     m_tweener->Stop();
-    m_tweener->PlayOnly(std::move(tweens), [this] { Play(); });
+    m_tweener->PlayOnly({static_cast<Talvero::ITween*>(m_move.get())}, [this] { Play(); });
 }
 
 void LarkmoorHintHand::Hide() {

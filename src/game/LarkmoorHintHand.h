@@ -10,7 +10,8 @@ class UiRect;
 
 namespace Talvero {
 class CTweenChainer;
-}
+class CTweenMove;
+} // namespace Talvero
 
 namespace Larkmoor {
 
@@ -41,6 +42,7 @@ class LarkmoorHintHand {
 
     Platform::UiRect* m_hand;
     std::unique_ptr<Talvero::CTweenChainer> m_tweener;
+    std::unique_ptr<Talvero::CTweenMove> m_move;
     Platform::Vec2 m_from, m_to;
     int m_left = 0;
     float m_wait;

@@ -25,6 +25,8 @@ class CTweenMove : public CTweenBase<TweenMoveData> {
 
     void Play() override;
     const std::vector<MoveData>& Data() const { return m_data; }
+    // One move instead of the path, for the next play (a tween kept and replayed to new places).
+    void SetMove(const MoveData& move) { m_data.assign(1, move); }
 
   private:
     std::vector<MoveData> m_data;
