@@ -103,16 +103,15 @@ void LarkmoorShop::OnStartGame() {
     Say(m_findVoicePrefix, NextToFind(), kStartFindDelay);
 }
 
-std::string LarkmoorShop::NextToFind() {
+std::string_view LarkmoorShop::NextToFind() {
     const std::vector<Item>* left = m_persister ? m_persister->GetItemList(m_aisleName) : nullptr;
-    return left && !left->empty() ? left->front().name : std::string();
+    return left && !left->empty() ? std::string_view(left->front().name) : std::string_view();
 }
 
 void LarkmoorShop::Say(const std::string& prefix, std::string_view name, float delay) {
     if (!m_sfxManager || prefix.empty()) return;
-    Talvero::SfxData sfx(prefix + std::string(name));
-    sfx.m_delay = delay;
-    m_sfxManager->PlaySound(sfx);
+    m_voice.assign(prefix).append(name);
+    m_sfxManager->PlaySound(m_voice, 1, delay);
 }
 
 Platform::UiRect* LarkmoorShop::MakeHintHand() {
@@ -129,7 +128,7 @@ Platform::UiRect* LarkmoorShop::MakeHintHand() {
 }
 
 void LarkmoorShop::ShowHint() {
-    const std::string next = NextToFind();
+    const std::string_view next = NextToFind();
     if (next.empty()) return;
     Say(m_findVoicePrefix, next, 0);
     if (!m_hintHand || !m_goodsParent) return;

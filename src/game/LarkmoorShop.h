@@ -54,8 +54,8 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     void RestoreFound();
     // True once the list is complete: later drops are neither counted nor answered.
     bool IsListDone() const { return m_listDone; }
-    // The first good of the remaining list, empty when there is none.
-    std::string NextToFind();
+    // The first good of the remaining list, empty when there is none; valid until the list changes.
+    std::string_view NextToFind();
     // Says the next good to find and shows the hand from it to the cart (or on it).
     void ShowHint();
     bool IsHintShowing() const;
@@ -96,6 +96,8 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     double m_completeAt = -1;
     bool m_listDone = false;
     void Say(const std::string& prefix, std::string_view name, float delay);
+    // The clip name Say builds, kept so that saying a hint again allocates nothing.
+    std::string m_voice;
     Platform::UiRect* MakeHintHand();
     Talvero::SfxManager* m_sfxManager = nullptr;
     // The hand and the wait since the start or the last right good.

@@ -26,9 +26,8 @@ Sprite::Sprite(std::string path, std::shared_ptr<Texture> texture)
 std::string Sprite::Name() const {
     return LastPart(m_path);
 }
-std::string AudioClip::Name() const {
-    return LastPart(m_path);
-}
+AudioClip::AudioClip(std::string path, float length, std::string file)
+    : m_path(std::move(path)), m_name(LastPart(m_path)), m_length(length), m_file(std::move(file)) {}
 std::string ObjectTemplate::Name() const {
     if (m_root.is_object()) {
         auto it = m_root.find("name");

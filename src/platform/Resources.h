@@ -47,15 +47,16 @@ class Sprite {
 // A sound under the resources folder; its length is known without a sound device.
 class AudioClip {
   public:
-    AudioClip(std::string path, float length, std::string file = {})
-        : m_path(std::move(path)), m_length(length), m_file(std::move(file)) {}
+    AudioClip(std::string path, float length, std::string file = {});
     const std::string& Path() const { return m_path; }
-    std::string Name() const;
+    // Kept from the start: a channel copies it on every play.
+    const std::string& Name() const { return m_name; }
     float Length() const { return m_length; }
     const std::string& File() const { return m_file; }
 
   private:
     std::string m_path;
+    std::string m_name;
     float m_length;
     std::string m_file;
 };
