@@ -1,5 +1,6 @@
 #include "ads/AdMobInterstitial.h"
 
+#include <functional>
 #include <memory>
 
 #include "platform/AdSdks.h"
@@ -11,6 +12,40 @@ namespace {
 using Sdk = Platform::IAdmobSdk;
 Sdk& Admob() {
     return *Platform::AdSdks::Current().admob;
+}
+
+// What one kind of full-screen ad logs about its loads: the failure (at its level, followed by
+// the error) and the success (followed by the response).
+struct LoadTexts {
+    Platform::LogLevel failLevel;
+    const char* failed;
+    const char* loaded;
+};
+
+// Drops the ad in slot and loads a new one of that kind into it; a loaded ad calls reload once it
+// is closed. Answers that come after the adapter's life (alive false) are ignored.
+void LoadInto(int& slot, Sdk::FullScreenKind kind, const std::string& unitId, bool tagForChild,
+              const std::shared_ptr<bool>& alive, const LoadTexts& texts, std::function<void()> reload) {
+    if (slot) {
+        Admob().DestroyAd(slot);
+        slot = 0;
+    }
+    Platform::AdRequest request;
+    request.tagForChildDirectedTreatment = tagForChild;
+    Admob().LoadFullScreen(
+        kind, unitId, request,
+        [&slot, alive, texts, reload = std::move(reload)](const Sdk::LoadResult& result) {
+            if (!*alive) return;
+            if (!result.ad || !result.error.empty()) {
+                Platform::Log::Write(texts.failLevel, texts.failed + result.error);
+                return;
+            }
+            Platform::Log::Info(texts.loaded + result.responseInfo);
+            slot = result.ad;
+            Admob().SetOnClosed(slot, [alive, reload] {
+                if (*alive) reload();
+            });
+        });
 }
 } // namespace
 
@@ -26,26 +61,10 @@ AdMobInterstitial::~AdMobInterstitial() {
 }
 
 void AdMobInterstitial::Load() {
-    if (m_interstitial) {
-        Admob().DestroyAd(m_interstitial);
-        m_interstitial = 0;
-    }
-    Platform::AdRequest request;
-    request.tagForChildDirectedTreatment = m_tagForChild;
-    Admob().LoadFullScreen(
-        Sdk::FullScreenKind::Interstitial, m_unitId, request,
-        [this, alive = m_alive](const Sdk::LoadResult& result) {
-            if (!*alive) return;
-            if (!result.ad || !result.error.empty()) {
-                Platform::Log::Error("interstitial ad failed to load an ad with error : " + result.error);
-                return;
-            }
-            Platform::Log::Info("Interstitial ad loaded with response : " + result.responseInfo);
-            m_interstitial = result.ad;
-            Admob().SetOnClosed(m_interstitial, [this, alive] {
-                if (*alive) Load();
-            });
-        });
+    LoadInto(m_interstitial, Sdk::FullScreenKind::Interstitial, m_unitId, m_tagForChild, m_alive,
+             {Platform::LogLevel::Error, "interstitial ad failed to load an ad with error : ",
+              "Interstitial ad loaded with response : "},
+             [this] { Load(); });
 }
 
 bool AdMobInterstitial::ShowInterstitial() {
@@ -71,26 +90,10 @@ AdMobReward::~AdMobReward() {
 }
 
 void AdMobReward::Load() {
-    if (m_rewardedAd) {
-        Admob().DestroyAd(m_rewardedAd);
-        m_rewardedAd = 0;
-    }
-    Platform::AdRequest request;
-    request.tagForChildDirectedTreatment = m_tagForChild;
-    Admob().LoadFullScreen(
-        Sdk::FullScreenKind::Rewarded, m_unitID, request,
-        [this, alive = m_alive](const Sdk::LoadResult& result) {
-            if (!*alive) return;
-            if (!result.ad || !result.error.empty()) {
-                Platform::Log::Info("Rewarded ad failed to load an ad with error : " + result.error);
-                return;
-            }
-            Platform::Log::Info("Rewarded ad loaded with response : " + result.responseInfo);
-            m_rewardedAd = result.ad;
-            Admob().SetOnClosed(m_rewardedAd, [this, alive] {
-                if (*alive) Load();
-            });
-        });
+    LoadInto(m_rewardedAd, Sdk::FullScreenKind::Rewarded, m_unitID, m_tagForChild, m_alive,
+             {Platform::LogLevel::Info, "Rewarded ad failed to load an ad with error : ",
+              "Rewarded ad loaded with response : "},
+             [this] { Load(); });
 }
 
 bool AdMobReward::ShowReward(IRewardAdListener& listener) {
