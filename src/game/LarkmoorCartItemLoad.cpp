@@ -1,5 +1,6 @@
 #include "game/LarkmoorCartItemLoad.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GamePersisters.h"
@@ -23,6 +24,7 @@ PLATFORM_REGISTER_SCRIPT(LarkmoorCartItemLoad);
 void LarkmoorCartItemLoad::Fields(Platform::FieldVisitor& v) {
     v.Field("m_cartItemTemplate", m_cartItemTemplate);
     v.Field("m_cartObject", m_cartObject);
+    v.Field("m_spread", m_spread);
 }
 
 void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) {
@@ -55,8 +57,11 @@ void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) 
             shown->SetActive(true);
             cartItem->OnInit(mainObject, place);
             cartItem->InitImages(good.m_imagesName);
-            if (place) RandomPos(mainObject->Rect(), place->Rect());
             mainObject->Rect().SetPivot({0.5f, 0});
+            if (place && m_spread)
+                SpreadPos(mainObject->Rect(), place->Rect(), a, goods.size());
+            else if (place)
+                RandomPos(mainObject->Rect(), place->Rect());
         }
     }
     // Destroying waits for the frame's end; out of the cart and hidden, the scene's game controller
@@ -65,6 +70,25 @@ void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) 
     m_cartItemTemplate->SetParent(nullptr, false);
     Platform::Runtime::Current().Destroy(m_cartItemTemplate);
     m_cartItemTemplate = nullptr;
+}
+
+void LarkmoorCartItemLoad::SpreadPos(Platform::UiRect& good, const Platform::UiRect& area, size_t index,
+                                     size_t count) {
+    const Platform::Vec2 areaSize = area.Size();
+    const Platform::Vec2 size = good.Size();
+    const size_t fit = size.x > 0 ? std::max<size_t>(1, static_cast<size_t>(areaSize.x / size.x)) : 1;
+    // Many goods crowd their rows rather than stack up out of the cart.
+    const size_t perRow = std::max(fit, (count + kSpreadRows - 1) / kSpreadRows);
+    const size_t row = index / perRow;
+    const size_t inRow = std::min(perRow, count - row * perRow);
+    const float step = areaSize.x / static_cast<float>(perRow);
+    const float column = static_cast<float>(index % perRow) - (static_cast<float>(inRow) - 1) / 2;
+    // Each nudged a little, as if put down by hand, never onto its neighbour.
+    Platform::Random random = Talvero::MathExtensions::GetRandom();
+    const float room = std::max(0.0f, (step - size.x) / 2);
+    const float dx = random.Next(-room, room);
+    const float dy = random.Next(0.0f, kSpreadLift);
+    good.SetAnchoredPosition({column * step + dx, -areaSize.y / 2 + static_cast<float>(row) * size.y + dy});
 }
 
 void LarkmoorCartItemLoad::RandomPos(Platform::UiRect& mainObject, const Platform::UiRect& area) {

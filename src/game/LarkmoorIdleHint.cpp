@@ -65,7 +65,10 @@ bool LarkmoorIdleHint::NextStep(Platform::Vec2& from) const {
             if (!child->ActiveSelf()) continue;
             // A good already put down (its drag switched off) is no next step.
             if (const auto* drag = child->GetComponent<Talvero::PtdDragDrop>(); drag && !drag->IsActive()) continue;
-            from = child->Rect().WorldPosition();
+            // The middle of the piece: goods in the cart stand on their pivots.
+            Platform::Vec2 corners[4];
+            child->Rect().WorldCorners(corners);
+            from = (corners[0] + corners[2]) * 0.5f;
             return true;
         }
     }

@@ -171,6 +171,47 @@ TEST_F(CartLoad, AnEmptyCartShowsNothing) {
     EXPECT_EQ(Cart()->ChildCount(), 0u);
 }
 
+TEST_F(CartLoad, SpreadGoodsLieSideBySideInRowsFromTheBottom) {
+    Platform::Runtime rt{Platform::RuntimeOptions{FixtureAssets(), {1280, 720}}};
+    Platform::SceneObject* area = Platform::SceneObject::Create("Area");
+    area->Rect().SetSizeDelta({250, 100});
+    Platform::SceneObject* good = Platform::SceneObject::Create("Good", area);
+    good->Rect().SetSizeDelta({72, 72});
+    good->Rect().SetPivot({0.5f, 0});
+    // Three fit a row of 250: steps of 250 / 3 around the middle, the last row centred; each
+    // nudged by at most half the room between two (so never onto the next) and a little up.
+    struct Case {
+        size_t index, count;
+        float x, y;
+    };
+    const float step = 250.0f / 3;
+    const float room = (step - 72) / 2;
+    const Case cases[] = {{0, 1, 0, -50},         {0, 2, -step / 2, -50}, {1, 2, step / 2, -50},
+                          {0, 4, -step, -50},     {2, 4, step, -50},      {3, 4, 0, 22},
+                          {4, 5, step / 2, 22},   {6, 7, 0, 94}};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Platform::Random::SetSeedOverride(seed);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.index) + " of " + std::to_string(c.count));
+            LarkmoorCartItemLoad::SpreadPos(good->Rect(), area->Rect(), c.index, c.count);
+            EXPECT_NEAR(good->Rect().AnchoredPosition().x, c.x, room + 1e-3);
+            EXPECT_GE(good->Rect().AnchoredPosition().y, c.y);
+            EXPECT_LE(good->Rect().AnchoredPosition().y, c.y + LarkmoorCartItemLoad::kSpreadLift);
+        }
+        // Fourteen would need five rows of three: four rows of four instead, the last of two.
+        LarkmoorCartItemLoad::SpreadPos(good->Rect(), area->Rect(), 13, 14);
+        // Rows that narrow leave no room to nudge.
+        EXPECT_NEAR(good->Rect().AnchoredPosition().x, 250.0f / 8, 1e-3);
+        EXPECT_GE(good->Rect().AnchoredPosition().y, -50 + 3 * 72);
+        // A good wider than the area gets a row of its own, in the middle.
+        good->Rect().SetSizeDelta({300, 72});
+        LarkmoorCartItemLoad::SpreadPos(good->Rect(), area->Rect(), 1, 2);
+        EXPECT_EQ(good->Rect().AnchoredPosition().x, 0);
+        EXPECT_GE(good->Rect().AnchoredPosition().y, 22);
+        good->Rect().SetSizeDelta({72, 72});
+    }
+}
+
 TEST_F(CartLoad, RandomSpotsStayInsideTheCart) {
     Platform::Runtime rt{Platform::RuntimeOptions{FixtureAssets(), {1280, 720}}};
     Platform::SceneObject* area = Platform::SceneObject::Create("Area");
