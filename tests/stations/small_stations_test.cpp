@@ -65,6 +65,60 @@ TEST_F(Burger, AFilledTopPlaceSendsTheNextUnlistedToppingLowerSkippingFilledPlac
     EXPECT_EQ(Place("pickle"), 1);
 }
 
+// The stack scene's toppings stand in an order of their own; each asks for its place itself,
+// drawn last first, as a dragged topping is.
+TEST(BurgerStack, ToppingsDrawFromTheBottomUpWhateverOrderTheyArriveIn) {
+    const std::vector<std::vector<std::string>> arrivals = {
+        {"bun", "cheese", "patty", "lettuce"}, // the list's order, as a later visit restores them
+        {"lettuce", "patty", "cheese", "bun"},
+        {"cheese", "lettuce", "bun", "patty"},
+        {"patty", "bun", "lettuce", "cheese"},
+    };
+    const std::vector<std::string> stack = {"bun", "cheese", "patty", "lettuce"};
+    for (const auto& order : arrivals) {
+        App app;
+        EnterWithList(app, "stack", {"bun", "cheese", "patty"});
+        Platform::SceneObject* main = app.rt->FindObject("Canvas/Main");
+        std::vector<std::string> arrived;
+        for (const std::string& t : order) {
+            app.Find(t)->SetAsLastSibling();
+            app.SendFrom(t, "ev_topping_" + t);
+            arrived.push_back(t);
+            std::vector<std::string> drawn;
+            for (size_t i = 0; i < main->ChildCount(); ++i) {
+                const std::string& n = main->Child(i)->Name();
+                if (std::count(arrived.begin(), arrived.end(), n) || n == "Top") drawn.push_back(n);
+            }
+            std::vector<std::string> expected;
+            for (const std::string& s : stack)
+                if (std::count(arrived.begin(), arrived.end(), s)) expected.push_back(s);
+            expected.push_back("Top");
+            EXPECT_EQ(drawn, expected) << "after " << t << " of " << ::testing::PrintToString(order);
+        }
+        // Each topping is drawn right above its own place.
+        for (size_t k = 0; k < stack.size(); ++k)
+            EXPECT_EQ(app.Find(stack[k])->SiblingIndex(),
+                      app.Find("Place" + std::to_string(k + 1))->SiblingIndex() + 1)
+                << stack[k] << " of " << ::testing::PrintToString(order);
+    }
+}
+
+TEST(BurgerStack, APlaceThatIsNotASiblingLeavesTheDrawingOrderAndSaysWhy) {
+    App app;
+    EnterWithList(app, "stack", {"bun", "cheese", "patty"});
+    app.Find("Place1")->SetParent(app.Find("Top"));
+    Platform::SceneObject* bun = app.Find("bun");
+    const int before = bun->SiblingIndex();
+    app.SendFrom("bun", "ev_topping_bun");
+    app.SendFrom("bun", "ev_topping_bun");
+    EXPECT_EQ(bun->SiblingIndex(), before);
+    const auto& lines = app.log.Lines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const auto& l) { return l.text.find("are not its siblings") != std::string::npos; }),
+        1);
+}
+
 TEST(Rotten, NeverTwoRottenGoodsInARowAndBothAnswersCome) {
     App app;
     app.Enter("burger");

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/ScriptRegistry.h"
 #include "pretend/PtdGameController.h"
+#include "pretend/PtdObject.h"
 
 namespace StationsTest {
 
@@ -52,6 +53,12 @@ bool App::RunUntil(const std::function<bool()>& done, int maxFrames) {
 void App::Send(const std::string& eventId) {
     Platform::SceneObject* o = rt->FindObject("Canvas/Controller");
     o->GetComponent<PtdGameController>()->BroadcastEvent(nullptr, BaseSenderEv("test", eventId));
+}
+
+void App::SendFrom(const std::string& pathFromMain, const std::string& eventId) {
+    Platform::SceneObject* o = rt->FindObject("Canvas/Controller");
+    o->GetComponent<PtdGameController>()->BroadcastEvent(Get<PtdObject>(pathFromMain),
+                                                         BaseSenderEv("test", eventId));
 }
 
 bool App::IsSoundPlaying(const std::string& clip) {

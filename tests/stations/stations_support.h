@@ -39,6 +39,8 @@ struct App {
     // Runs frames until done() holds; false when it does not within maxFrames.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 400);
     void Send(const std::string& eventId);
+    // Sends as the pretend object at that path, so its own receivers hear it.
+    void SendFrom(const std::string& pathFromMain, const std::string& eventId);
     bool IsSoundPlaying(const std::string& clip);
 
     Larkmoor::LarkmoorPersister& Persister();

@@ -637,7 +637,9 @@ def burger_scene():
     top_bun = (base[0], places[-1][1] + 95)
     homes = [(x, y) for y in (215, 80, -55) for x in (400, 720)]
     topping_size = (320, 130)
-    place_paths = [f"{MAIN}/Burger/Place{k + 1}" for k in range(len(places))]
+    # The places stand between the toppings and the bun's top, bottom one first: a topping is drawn
+    # just above its place, so the stack draws from the bottom up whatever order it was built in.
+    place_paths = [f"{MAIN}/Place{k + 1}" for k in range(len(places))]
 
     toppings = []
     for name, home in zip(TOPPINGS, homes):
@@ -676,15 +678,15 @@ def burger_scene():
     burger = obj("Burger", rect((base[0], base[1] + 180), (520, 640)), [image(None, m_color=[1, 1, 1, 0])], [
         obj("Plate", rect((0, -180), (460, 131)), [image("sprites/stations/plate")]),
         obj("BunBottom", rect((0, bun_y - base[1] - 180), (320, 100)), [image(sprite("bun_bottom"))]),
-        *[obj(f"Place{k + 1}", rect((0, p[1] - base[1] - 180), (10, 10))) for k, p in enumerate(places)],
     ])
+    place_objs = [obj(f"Place{k + 1}", rect(p, (10, 10))) for k, p in enumerate(places)]
     bun_top = obj("BunTop", rect((top_bun[0], top_bun[1] + 260), (320, 150), localScale=[0, 0, 1]), [
         {"type": "PtdObject"}, image(sprite("bun_top")),
         tw_scale("tw_close", [(1, OUT_QUAD, 0.15, 0.1)]),
         tw_move("tw_close", [(top_bun, OUT_QUAD, 0.45, 0.1)]),
         audio_visual(av(recv("ev_list_done", "shop"), "tw_close", ("drop",)))])
     shelf = obj("Shelf", rect((560, 80), (760, 428)), [image("sprites/aisle/shelf_unit_meat")])
-    main = [shelf, burger, *toppings, bun_top]
+    main = [shelf, burger, *toppings, *place_objs, bun_top]
     return scene("aisle_burger", "burger", "sprites/aisle/bg_aisle_meat", main,
                  overlay("burger", BURGER_NUMBER, [("ev_cart_", "good")], (base[0] + 300, base[1] + 200),
                          MAIN + "/Burger")), \

@@ -8,7 +8,10 @@
 #include "game/LarkmoorSystem.h"
 #include "game/stations/Utils.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/ScriptRegistry.h"
+#include "platform/UiRect.h"
+#include "pretend/PtdObject.h"
 
 namespace Larkmoor {
 
@@ -49,9 +52,11 @@ bool BurgerController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::
     if (!IsActive()) return false;
     if (m_placeToppingEv.Matches(ev, scope)) {
         const int p = CheckTopping(Utils::Payload(ev.m_eventId, m_placeToppingEv.m_eventId.size()));
-        if (IsPlace(p))
+        if (IsPlace(p)) {
+            if (scope == Talvero::EventScope::Internal) DrawAbovePlace(p);
             BroadcastEvent(Talvero::BaseSenderEv(m_toToppingAreaEv.m_senderId,
                                                  m_toToppingAreaEv.m_eventId + std::to_string(p + 1)));
+        }
         return true;
     }
     if (m_onCorrectToppingEv.Matches(ev, scope)) {
@@ -65,6 +70,23 @@ bool BurgerController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::
         return true;
     }
     return false;
+}
+
+void BurgerController::DrawAbovePlace(int p) {
+    Platform::UiRect* root = Owner() ? Owner()->RootTransform() : nullptr;
+    Platform::SceneObject* topping = root ? root->Owner() : nullptr;
+    Platform::UiRect* placeRect = m_toppingPlaces[static_cast<size_t>(p)];
+    Platform::SceneObject* place = placeRect ? placeRect->Owner() : nullptr;
+    if (!topping || !place || !topping->Parent() || place->Parent() != topping->Parent()) {
+        if (!m_warnedPlaces && topping)
+            Platform::Log::Warning("burger counter: the places of " + topping->Name() +
+                                   " are not its siblings, the stack draws in the order toppings arrive");
+        m_warnedPlaces = true;
+        return;
+    }
+    // The index the topping ends at, counted after it left its old one.
+    const int at = place->SiblingIndex();
+    topping->SetSiblingIndex(topping->SiblingIndex() < at ? at : at + 1);
 }
 
 } // namespace Larkmoor

@@ -15,6 +15,9 @@ namespace Larkmoor {
 
 // The burger counter: a topping goes to the place of the stack given by its position on the
 // aisle's list; toppings that are not listed fill the stack from its top place downwards.
+// A topping that asks for its own place is drawn just above that place's object, so where the
+// places are siblings of the toppings, in stack order, the stack draws from the bottom up whatever
+// order its toppings came in, and what follows the last place (the bun's top) stays in front.
 class BurgerController : public Talvero::PtdComponentActive {
   public:
     void Fields(Platform::FieldVisitor& v) override;
@@ -38,10 +41,12 @@ class BurgerController : public Talvero::PtdComponentActive {
 
   private:
     bool IsPlace(int p) const { return p >= 0 && p < static_cast<int>(m_filledPlaces.size()); }
+    void DrawAbovePlace(int p);
 
     std::vector<Item> m_itemList;
     std::vector<int> m_filledPlaces;
     int m_lowestEmptySpace = 0;
+    bool m_warnedPlaces = false;
 };
 
 } // namespace Larkmoor
