@@ -1,11 +1,15 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <limits>
+#include <malloc.h>
 #include <string>
 
 #include "Runner.h"
 
 int main(int argc, char** argv) {
+    // Picture buffers and textures (megabytes each) get pages of their own that go back to the
+    // system when freed, instead of staying in the heap after a scene change.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     CLI::App app{"Larkmoor Supermarket"};
     Larkmoor::App::Options o;
     o.assets = LARKMOOR_DEFAULT_ASSETS;

@@ -66,6 +66,12 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     m_lastFrame = frame;
     m_cache.SetFrame(m_drawCount);
     m_cache.ResetBuilds();
+    // Swept before drawing, so that what an earlier frame left is let go before this one's
+    // pictures are made (headless runs draw only now and then).
+    if (m_drawCount - m_lastSweep >= SweepEvery) {
+        m_cache.Sweep();
+        m_lastSweep = m_drawCount;
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     m_height = h;
@@ -84,10 +90,6 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     m_stats.pictureBuilds = builds.pictures;
     m_stats.textBuilds = builds.texts;
     m_stats.turnedBuilds = builds.turned;
-    if (m_drawCount - m_lastSweep >= SweepEvery) {
-        m_cache.Sweep();
-        m_lastSweep = m_drawCount;
-    }
 }
 
 void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip) {
