@@ -26,7 +26,9 @@ folders=(data data fresh)
 [ -x "$exe" ] || { echo "soak: no game at $exe (build it first)" >&2; exit 2; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/larkmoor-soak.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# The studio's own ads stay off, as in the tests: the one shown over the title menu would keep the
+# scripts from getting anywhere.
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LARKMOOR_HOUSE_ADS=off
 
 # A script with its checks and screenshots left out (the random play changes what happens), a
 # burst of random input after some of the waits that let a scene settle, and the consent tap only on
@@ -96,8 +98,8 @@ while [ "$left" -gt 0 ]; do
   [ "$cycles" -gt 20 ] && cycles=20
   make_script "$base" "${calm_until[$turn]}" "$consent" "$cycles" $((seed * 1000 + runs)) >"$work/soak.txt"
   rm -f "$work/trace.jsonl"
-  # The stations script plays the claw to the toy that this seed lists.
-  seeded=()
+  # The scripts are written for the lists these seeds draw, as the e2e runs play them.
+  seeded=(env LARKMOOR_RANDOM_SEED=11)
   [[ $base == */stations.txt ]] && seeded=(env LARKMOOR_RANDOM_SEED=7)
   (cd "$work" && exec "${seeded[@]}" "$exe" --headless --frames "$left" --script soak.txt --data-dir "$data" \
     --trace trace.jsonl >"$work/out.txt" 2>&1) &
