@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,6 +270,37 @@ TEST(Chainer, CallbacksMayStopOrClearTheChainerThatCallsThem) {
             EXPECT_FALSE(chainer->IsPlaying());
             EXPECT_FALSE(chainer->Update(0.1f));
         }
+    }
+}
+
+// Finished chunks are used again for later plays: a replay from a callback (stopping the chainer
+// first, as a repeating hint does) gets a clean chunk, and no earlier callback or tween comes back.
+TEST(Chainer, ChunksUsedAgainCarryNothingOfTheirLastPlay) {
+    for (TweenerType type : {TweenerType::Simultaneous, TweenerType::StepByStep}) {
+        CTweenChainer chainer(type);
+        CountingTween step("tw_step", 2), other("tw_other", 1);
+        chainer.Add(&step).Add(&other);
+        int left = 3, stepDone = 0;
+        std::function<void()> replay = [&] {
+            ++stepDone;
+            if (--left <= 0) return;
+            chainer.Stop();
+            chainer.PlayOnly({static_cast<ITween*>(&step)}, replay);
+        };
+        chainer.PlayOnly({static_cast<ITween*>(&step)}, replay);
+        while (chainer.Update(0.1f)) {
+        }
+        EXPECT_EQ(stepDone, 3);
+        EXPECT_EQ(step.m_plays, 3);
+
+        std::size_t stepFrames = step.m_dts.size();
+        ASSERT_TRUE(chainer.PlayExistingTween({"tw_other"}));
+        while (chainer.Update(0.1f)) {
+        }
+        EXPECT_EQ(stepDone, 3);
+        EXPECT_EQ(step.m_plays, 3);
+        EXPECT_EQ(step.m_dts.size(), stepFrames);
+        EXPECT_EQ(other.m_plays, 1);
     }
 }
 
