@@ -11,6 +11,10 @@
 
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/browser/Browser.h"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace Platform::Files {
@@ -91,6 +95,12 @@ static std::string TemporaryPrefix(const fs::path& target) {
 constexpr size_t TemporarySuffixLength = 6;
 
 static void SyncFolder(const fs::path& dir) {
+#ifdef __EMSCRIPTEN__
+    // The browser keeps files in memory; its storage is written from there.
+    (void)dir;
+    Browser::PersistData();
+    return;
+#endif
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0)
         Log::Warning("could not sync the folder " + dir.string() + ": " + std::strerror(errno));
@@ -161,7 +171,11 @@ bool WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& byt
 
 bool Delete(const std::string& path) {
     std::error_code ec;
-    return fs::remove(path, ec);
+    bool removed = fs::remove(path, ec);
+#ifdef __EMSCRIPTEN__
+    if (removed) Browser::PersistData();
+#endif
+    return removed;
 }
 
 bool Rename(const std::string& from, const std::string& to) {

@@ -3,8 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 #include <vector>
 
 #include "platform/Log.h"
@@ -38,6 +42,21 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser a link opens in a new tab, cut off from the game's page.
+bool SpawnXdgOpen(const std::string& url) {
+    int opened = EM_ASM_INT(
+        {
+            const tab = window.open(UTF8ToString($0), "_blank");
+            if (!tab) return 0;
+            tab.opener = null;
+            return 1;
+        },
+        url.c_str());
+    if (!opened) Log::Warning(std::string(OpenFailed) + url + " (the browser blocked the new tab)");
+    return opened != 0;
+}
+#else
 void ReapChildren() {
     std::erase_if(g_children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
@@ -55,6 +74,7 @@ bool SpawnXdgOpen(const std::string& url) {
     g_children.push_back(pid);
     return true;
 }
+#endif
 } // namespace
 
 std::string_view LinkOpener::RefusalReason(std::string_view url) {

@@ -4,7 +4,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string_view>
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+#include <unistd.h>
+#include <cstring>
+#include <ctime>
+#else
 #include <uuid/uuid.h>
+#endif
 
 namespace Platform {
 
@@ -32,6 +39,39 @@ SeedState& Seeds() {
 }
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// A random (version 4) id from the browser's cryptographic generator.
+void NewUuidBytes(unsigned char (&id)[16]) {
+    if (getentropy(id, sizeof id) != 0) {
+        std::uint64_t x = static_cast<std::uint64_t>(std::time(nullptr)) ^ reinterpret_cast<std::uintptr_t>(&id);
+        for (int i = 0; i < 16; i += 8) {
+            std::uint64_t r = SplitMix64(x);
+            std::memcpy(id + i, &r, 8);
+        }
+    }
+    id[6] = static_cast<unsigned char>((id[6] & 0x0F) | 0x40);
+    id[8] = static_cast<unsigned char>((id[8] & 0x3F) | 0x80);
+}
+} // namespace
+
+std::uint64_t FreshUuidHash() {
+    unsigned char id[16];
+    NewUuidBytes(id);
+    std::string_view bytes(reinterpret_cast<const char*>(id), sizeof id);
+    return std::hash<std::string_view>{}(bytes);
+}
+
+std::string NewUuidString() {
+    unsigned char id[16];
+    NewUuidBytes(id);
+    char text[37];
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", id[0],
+                  id[1], id[2], id[3], id[4], id[5], id[6], id[7], id[8], id[9], id[10], id[11], id[12], id[13],
+                  id[14], id[15]);
+    return text;
+}
+#else
 std::uint64_t FreshUuidHash() {
     uuid_t id;
     uuid_generate(id);
@@ -46,6 +86,8 @@ std::string NewUuidString() {
     uuid_unparse_lower(id, text);
     return text;
 }
+
+#endif
 
 Random::Random(std::uint64_t seed) {
     std::uint64_t x = seed;

@@ -17,6 +17,10 @@ namespace {
 const auto FrameBudget = std::chrono::microseconds(1000000 / 60);
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas.
+    return true;
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);

@@ -38,7 +38,7 @@ void PtdRespawnable::Reinit() {
     if (m_originSceneParent) rootObj->SetParent(m_originSceneParent, true);
     root->SetAnchoredPosition(m_hasRespawnPos ? m_respawnPos : m_originPos);
     root->SetRotationZ(m_originRotation);
-    UiRectExtensions::SetScale(*root, {0, 0});
+    UiRectExtensions::SetScale(*root, Platform::Vec2(0, 0));
     rootObj->SetAsFirstSibling();
     Owner()->SetParent(m_originParent);
     if (m_hasRespawnTween) Owner()->Tweener().PlayExistingTween({std::string_view(m_respawnTweenId)});
