@@ -30,7 +30,8 @@ add_library(larkmoor_browser_libs INTERFACE)
 target_include_directories(larkmoor_browser_libs SYSTEM INTERFACE
   ${PROJECT_SOURCE_DIR}/src/platform/browser/compat ${LARKMOOR_WEB_PREFIX}/include
   ${CMAKE_BINARY_DIR}/headers)
-target_link_libraries(larkmoor_browser_libs INTERFACE PNG::PNG)
+target_link_libraries(larkmoor_browser_libs INTERFACE PNG::PNG ${LARKMOOR_WEB_PREFIX}/lib/libpixman-1.a)
+target_include_directories(larkmoor_browser_libs SYSTEM INTERFACE ${LARKMOOR_WEB_PREFIX}/include/pixman-1)
 # The standard library's coroutine types are still the experimental ones.
 target_compile_options(larkmoor_browser_libs INTERFACE -Wno-deprecated-experimental-coroutine)
 

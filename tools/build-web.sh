@@ -10,7 +10,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${LARKMOOR_WEB_CACHE:-$HOME/.cache/larkmoor-web}"
 jobs="${LARKMOOR_BUILD_JOBS:-$(nproc)}"
-sources=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
 
 apt_install() {
   local missing=()
@@ -60,14 +59,16 @@ fi
 
 # Bumped whenever the way the libraries are built changes.
 recipe=1
-key="recipe$recipe-em$em_version"
-for s in "${sources[@]}"; do
-  v="$(source_version "$s")"
-  [ -n "$v" ] || { echo "build-web: no source package $s" >&2; exit 1; }
-  key="$key-$s$v"
-done
-# Keys grow long: their hash names the folder, the key itself is written inside.
-deps="$cache/deps-$(printf '%s' "$key" | sha256sum | cut -c1-16)"
+# One folder per compiler and recipe; each library is rebuilt when its source version changes.
+deps="$cache/deps-recipe$recipe-em$em_version"
+
+# The mark of a library built from its current source version, in $done.
+done_file() {
+  local v
+  v="$(source_version "$1")"
+  [ -n "$v" ] || { echo "build-web: no source package $1" >&2; exit 1; }
+  done="$deps/done-$1-$v"
+}
 
 # Unpacks a source package into src/ and prints its folder.
 fetch() {
@@ -77,8 +78,16 @@ fetch() {
   local dir
   dir="$(find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" | head -n 1)"
   if [ -z "$dir" ]; then
-    (cd "$deps/src" && apt-get source -qq "$pkg=$v" >/dev/null 2>"$deps/src/$pkg.log")
+    # A source whose Debian changes cannot be had is built from its Debian original tarball.
+    (cd "$deps/src" && apt-get source -qq "$pkg=$v" >/dev/null 2>"$deps/src/$pkg.log") || true
     dir="$(find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" | head -n 1)"
+    if [ -z "$dir" ]; then
+      local orig
+      orig="$(find "$deps/src" -maxdepth 1 -name "${pkg}_*.orig.tar.*" | head -n 1)"
+      [ -n "$orig" ] || { cat "$deps/src/$pkg.log" >&2; exit 1; }
+      tar -xf "$orig" -C "$deps/src"
+      dir="$(find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" | head -n 1)"
+    fi
   fi
   echo "$dir"
 }
@@ -87,7 +96,8 @@ fetch() {
 cmake_dep() {
   local pkg="$1"
   shift
-  [ -f "$deps/done-$pkg" ] && return 0
+  done_file "$pkg"
+  [ -f "$done" ] && return 0
   echo "build-web: building $pkg"
   local dir
   dir="$(fetch "$pkg")"
@@ -100,24 +110,42 @@ cmake_dep() {
   cmake --build "$deps/build/$pkg" -j "$jobs" >>"$deps/build/$pkg.log" 2>&1 &&
     cmake --install "$deps/build/$pkg" >>"$deps/build/$pkg.log" 2>&1 ||
     { tail -n 30 "$deps/build/$pkg.log" >&2; exit 1; }
-  touch "$deps/done-$pkg"
+  touch "$done"
 }
 
 # zlib's Debian source keeps only what its own build script needs.
 zlib_dep() {
-  [ -f "$deps/done-zlib" ] && return 0
+  done_file zlib
+  [ -f "$done" ] && return 0
   echo "build-web: building zlib"
   local dir
   dir="$(fetch zlib)"
   mkdir -p "$deps/build"
   (cd "$dir" && emconfigure ./configure --static --prefix="$deps/prefix" && emmake make -j "$jobs" install) \
     >"$deps/build/zlib.log" 2>&1 || { tail -n 30 "$deps/build/zlib.log" >&2; exit 1; }
-  touch "$deps/done-zlib"
+  touch "$done"
+}
+
+# pixman, the drawer's pixel operations, in plain C without the processors' own instructions.
+pixman_dep() {
+  done_file pixman
+  [ -f "$done" ] && return 0
+  echo "build-web: building pixman"
+  local dir
+  dir="$(fetch pixman)"
+  mkdir -p "$deps/build"
+  (cd "$dir" && emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$deps/prefix" --disable-shared --enable-static \
+    --disable-openmp --disable-loongson-mmi --disable-mmx --disable-sse2 --disable-ssse3 --disable-vmx \
+    --disable-arm-simd --disable-arm-neon --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 \
+    --disable-gcc-inline-asm --disable-timers --disable-gtk --disable-libpng &&
+    emmake make -C pixman -j "$jobs" install && emmake make install-pkgconfigDATA) \
+    >"$deps/build/pixman.log" 2>&1 || { tail -n 30 "$deps/build/pixman.log" >&2; exit 1; }
+  touch "$done"
 }
 
 mkdir -p "$deps"
-echo "$key" >"$deps/key"
 zlib_dep
+pixman_dep
 cmake_dep libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF \
   -DZLIB_ROOT="$deps/prefix"
 # FreeType reads compressed fonts through the zlib above, not a copy of its own.

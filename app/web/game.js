@@ -4,7 +4,8 @@
 //
 // Page address options: ?script=NAME plays an input script from the scripts/ folder beside this
 // page (the same language as the desktop's --script); ?size=WxH fixes the game's size; ?trace=1
-// writes the trace to /data/trace.jsonl.
+// writes the trace to /data/trace.jsonl; ?houseads=... sets the house ads for the run (as
+// LARKMOOR_HOUSE_ADS does on the desktop, "off" for none).
 "use strict";
 (function () {
   const params = new URLSearchParams(window.location.search);
@@ -33,6 +34,8 @@
     canvas: canvas,
     arguments: args,
     preRun: [function () {
+      const houseAds = params.get("houseads");
+      if (houseAds !== null) ENV.LARKMOOR_HOUSE_ADS = houseAds;
       FS.mkdir("/data");
       FS.mount(IDBFS, {}, "/data");
       Module.addRunDependency("larkmoor-saves");
