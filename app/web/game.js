@@ -19,7 +19,8 @@
     return [Math.max(16, Math.round(window.innerWidth * ratio)), Math.max(16, Math.round(window.innerHeight * ratio))];
   }
 
-  const args = ["--data-dir", "/data"];
+  // Drawn in software into the canvas's 2D picture, the same pixels as the desktop's headless runs.
+  const args = ["--data-dir", "/data", "--renderer", "software"];
   const size = params.get("size");
   if (size) args.push("--size", size);
   else args.push("--size", pageSize().join("x"));
