@@ -121,6 +121,30 @@ TEST_F(Cashier, EveryGoodScannedAnnouncesTheEndAndGoodsLeaveTheBelt) {
     EXPECT_EQ(X(2), x);
 }
 
+TEST_F(Cashier, EachScannedGoodCarriesATagWithItsOwnPrice) {
+    ASSERT_NE(app.Find("Tag"), nullptr);
+    EXPECT_FALSE(app.Find("Tag")->ActiveSelf()) << "the tag itself stays hidden";
+    int before = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        PlaceAt(i, 0);
+        app.Send("ev_drop_" + std::to_string(i));
+        app.Frames(2);
+        ASSERT_TRUE(Item(i).isScanned) << i;
+        EXPECT_EQ(Item(i).cartItem->Owner()->FindChild("Tag"), nullptr) << "no tag before the scan";
+        app.Send("ev_scan_done");
+        Platform::SceneObject* tag = Item(i).cartItem->Owner()->FindChild("Tag");
+        ASSERT_NE(tag, nullptr) << i;
+        EXPECT_TRUE(tag->ActiveSelf());
+        const int price = app.Persister().GetTotalPrice() - before;
+        before = app.Persister().GetTotalPrice();
+        EXPECT_EQ(tag->FindChild("Price")->GetComponent<Platform::Text>()->GetText(), Utils::IntToCurrency(price));
+        EXPECT_EQ(tag->Rect().AnchoredPosition(), Platform::Vec2(0, 90));
+    }
+    // A scan reported with no good at the scanner tags nothing.
+    app.Send("ev_scan_done");
+    EXPECT_EQ(Item(2).cartItem->Owner()->FindChild("Tag"), nullptr);
+}
+
 TEST_F(Cashier, DropsOfGoodsThatAreNotOnTheBeltAreLoggedAndChangeNothing) {
     for (const char* ev : {"ev_drop_7", "ev_drop_-1", "ev_drop_x", "ev_drop_"}) {
         app.log.Clear();

@@ -7,6 +7,7 @@
 #include "game/stations/Utils.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
+#include "platform/ObjectLoader.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
 #include "pretend/PtdObject.h"
@@ -26,6 +27,7 @@ void CashierController::Fields(Platform::FieldVisitor& v) {
     v.Field("m_belt", m_belt);
     v.Field("m_cartItemPlace", m_cartItemPlace);
     v.Field("m_cashierText", m_cashierText);
+    v.Field("m_priceTag", m_priceTag);
     v.Field("m_onDropItemEv", m_onDropItemEv);
     v.Field("m_onScanItemDone", m_onScanItemDone);
     v.Field("m_onScanItemEv", m_onScanItemEv);
@@ -44,6 +46,8 @@ void CashierController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_random = Talvero::MathExtensions::GetRandom();
     m_cartItems.clear();
     m_totalScanned = 0;
+    m_atScanner = nullptr;
+    if (m_priceTag) m_priceTag->Owner()->SetActive(false);
     if (!m_cartItemPlace) {
         Platform::Log::Error("cashier has no cart item place, there are no goods to scan");
         return;
@@ -83,13 +87,25 @@ bool CashierController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero:
         return true;
     }
     if (m_onScanItemDone.Matches(ev, scope)) {
-        AddPrice(m_random.Next(MinPrice, MaxPrice));
+        const int price = m_random.Next(MinPrice, MaxPrice);
+        AddPrice(price);
+        if (m_atScanner) TagPrice(*m_atScanner, price);
+        m_atScanner = nullptr;
         ToggleBelt(true);
         ++m_totalScanned;
         if (m_totalScanned == static_cast<int>(m_cartItems.size())) BroadcastEvent(m_onAllItemsScanned);
         return true;
     }
     return false;
+}
+
+void CashierController::TagPrice(Platform::UiRect& good, int price) {
+    if (!m_priceTag) return;
+    Platform::SceneObject* tag = Platform::Instantiate(*m_priceTag->Owner(), good.Owner());
+    if (!tag) return;
+    tag->SetName(m_priceTag->Owner()->Name());
+    tag->SetActive(true);
+    if (auto* text = tag->GetComponentInChildren<Platform::Text>(true)) text->SetText(Utils::IntToCurrency(price));
 }
 
 void CashierController::OnDropItem(const Talvero::BaseSenderEv& ev) {
@@ -116,6 +132,7 @@ void CashierController::UpdateComponent(float dt) {
             pos.x = ScanPosX;
             item.isScanned = true;
             reachedScanner = true;
+            m_atScanner = item.cartItem;
         }
         item.cartItem->SetAnchoredPosition(pos);
         if (reachedScanner) {

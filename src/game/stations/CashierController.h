@@ -20,7 +20,8 @@ namespace Larkmoor {
 class LarkmoorPersister;
 
 // The cashier: the cart's goods, dropped one by one on the belt, ride to the scanner, stop there
-// until the scan is reported, get a random price added to the total and ride off the belt.
+// until the scan is reported, get a random price added to the total and ride off the belt. A
+// scanned good carries a copy of the price tag with its price.
 class CashierController : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
   public:
     static constexpr float BeltSpeed = 500;
@@ -50,6 +51,8 @@ class CashierController : public Talvero::PtdComponentActive, public Talvero::IU
     Talvero::PtdObject* m_belt = nullptr;
     Platform::UiRect* m_cartItemPlace = nullptr;
     Platform::Text* m_cashierText = nullptr;
+    // Copied onto each scanned good, its first text showing the price; kept hidden itself.
+    Platform::UiRect* m_priceTag = nullptr;
     // Its event id is a prefix; the rest of a received id is the index of the dropped good.
     Talvero::BaseReceiverEv m_onDropItemEv;
     Talvero::BaseReceiverEv m_onScanItemDone;
@@ -58,12 +61,15 @@ class CashierController : public Talvero::PtdComponentActive, public Talvero::IU
 
   private:
     void OnDropItem(const Talvero::BaseSenderEv& ev);
+    void TagPrice(Platform::UiRect& good, int price);
 
     std::vector<CashierItem> m_cartItems;
     LarkmoorPersister* m_persister = nullptr;
     Platform::Random m_random{0};
     bool m_stopBelt = false;
     int m_totalScanned = 0;
+    // The good waiting at the scanner; none between scans.
+    Platform::UiRect* m_atScanner = nullptr;
 };
 
 } // namespace Larkmoor
