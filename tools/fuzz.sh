@@ -20,7 +20,8 @@ done
 [ -n "$cxx" ] || { echo "fuzz: needs clang 15 or newer with libFuzzer (apt-get install clang-16 libclang-rt-16-dev)" >&2; exit 2; }
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" CCACHE_NOHASHDIR=1
+  # Room for the plain, sanitized and fuzz builds of a few clones at once.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 targets=(scene template save script)
