@@ -5,7 +5,8 @@
 // Page address options: ?script=NAME plays an input script from the scripts/ folder beside this
 // page (the same language as the desktop's --script); ?size=WxH fixes the game's size; ?trace=1
 // writes the trace to /data/trace.jsonl; ?houseads=... sets the house ads for the run (as
-// LARKMOOR_HOUSE_ADS does on the desktop, "off" for none).
+// LARKMOOR_HOUSE_ADS does on the desktop, "off" for none); ?seed=N fixes the random draws (as
+// LARKMOOR_RANDOM_SEED does).
 "use strict";
 (function () {
   const params = new URLSearchParams(window.location.search);
@@ -37,6 +38,8 @@
     preRun: [function () {
       const houseAds = params.get("houseads");
       if (houseAds !== null) ENV.LARKMOOR_HOUSE_ADS = houseAds;
+      const seed = params.get("seed");
+      if (seed !== null && /^[0-9]+$/.test(seed)) ENV.LARKMOOR_RANDOM_SEED = seed;
       FS.mkdir("/data");
       FS.mount(IDBFS, {}, "/data");
       Module.addRunDependency("larkmoor-saves");

@@ -147,14 +147,13 @@ test("a child plays with touches and the saves outlive a reload", async () => {
   await context.close();
 });
 
-// Known fault of the browser build: the lobby's all-aisles-done event, raised from a frame routine
-// one frame after the last list is done, does not come, so the round stops at its cashier step.
-test("the e2e round plays to its end in the page", { todo: "the lobby's done event is not raised in the browser" }, async () => {
+// With the desktop run's random seed, so the lists it plays through are the same.
+test("the e2e round plays to its end in the page", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
   const page = await context.newPage();
   const lines = [];
   page.on("console", (m) => lines.push(m.text()));
-  await page.goto(`${server.url}/?size=1280x720&houseads=off&script=round.txt`);
+  await page.goto(`${server.url}/?size=1280x720&houseads=off&seed=11&script=round.txt`);
   const t0 = Date.now();
   await page.waitForFunction(() => window.Module && Module.larkmoorExitCode !== undefined, null, {
     timeout: 240000,
