@@ -76,6 +76,8 @@ template <class T> class CTween {
     }
     // An empty list for the next play's segments, with the room of the segments played before:
     // fill it and pass it to Play moved, and replaying the tween allocates nothing.
+    // Room for that many segments, made before the first play.
+    void ReserveSegments(std::size_t count) { m_spareSegments.reserve(count); }
     std::vector<TweenLerpData>& Segments() {
         m_spareSegments.clear();
         return m_spareSegments;

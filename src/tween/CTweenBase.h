@@ -16,7 +16,8 @@ template <class T> class CTweenBase : public ITween {
 
     const std::string& TweenId() const override { return m_tween.Id(); }
     bool IsPlaying() const override { return m_tween.IsPlaying(); }
-    void Setup() override {}
+    // Makes room for the segments, so that not even the first play allocates.
+    void Setup() override { m_tween.ReserveSegments(SegmentCount()); }
     void Stop() override { m_tween.Stop(); }
     void FastForward() override { m_tween.FastForward(); }
     // The callback runs on every call that finds the tween finished, also after the first.
@@ -45,6 +46,9 @@ template <class T> class CTweenBase : public ITween {
     const LoopData& GetLoop() const { return m_loop; }
 
   protected:
+    // How many segments a play builds.
+    virtual std::size_t SegmentCount() const { return 1; }
+
     CTween<T> m_tween;
     LoopData m_loop;
     OnCompleteCallback m_callback;

@@ -19,6 +19,9 @@ class CTweenColor : public CTweenBase<TweenColorData> {
     void Play() override;
     const std::vector<ColorData>& Data() const { return m_data; }
 
+  protected:
+    std::size_t SegmentCount() const override { return m_data.size(); }
+
   private:
     std::vector<ColorData> m_data;
 };

@@ -32,6 +32,9 @@ class CTweenFade : public CTweenBase<TweenFadeData> {
     const std::vector<FadeData>& Data() const { return m_data; }
     bool ShouldFlipOnStart() const { return m_shouldFlipOnStart; }
 
+  protected:
+    std::size_t SegmentCount() const override { return m_data.size(); }
+
   private:
     std::vector<FadeData> m_data;
     bool m_shouldFlipOnStart = false;

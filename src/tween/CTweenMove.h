@@ -28,6 +28,9 @@ class CTweenMove : public CTweenBase<TweenMoveData> {
     // One move instead of the path, for the next play (a tween kept and replayed to new places).
     void SetMove(const MoveData& move) { m_data.assign(1, move); }
 
+  protected:
+    std::size_t SegmentCount() const override { return m_data.size(); }
+
   private:
     std::vector<MoveData> m_data;
 };

@@ -23,6 +23,9 @@ class CTweenRotation : public CTweenBase<TweenRotationData> {
     void Play() override;
     const std::vector<RotationData>& Data() const { return m_data; }
 
+  protected:
+    std::size_t SegmentCount() const override { return m_data.size(); }
+
   private:
     std::vector<RotationData> m_data;
 };

@@ -24,6 +24,9 @@ class CTweenScale : public CTweenBase<TweenScaleData> {
     void Play() override;
     const std::vector<ScaleData>& Data() const { return m_data; }
 
+  protected:
+    std::size_t SegmentCount() const override { return m_data.size(); }
+
   private:
     std::vector<ScaleData> m_data;
 };

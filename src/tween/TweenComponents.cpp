@@ -20,6 +20,7 @@ PLATFORM_REGISTER_SCRIPT(TweenNumber);
 
 void TweenComponent::Setup() {
     m_tween = CreateTween(m_tweenData.GetTweenObject(Owner()));
+    if (m_tween) m_tween->Setup();
 }
 
 void TweenComponent::Play() {

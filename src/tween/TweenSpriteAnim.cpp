@@ -24,6 +24,7 @@ void TweenSpriteAnim::Setup() {
         Platform::Log::Warning("Tween '" + m_tweenData.m_id + "': no image element on " +
                                (go ? go->Path() : std::string("(no object)")) + "; its frames show nothing");
     m_tween = std::make_unique<CTween<TweenAnimData>>(this, m_tweenData.m_id);
+    m_tween->ReserveSegments(m_clips.size());
 }
 
 void TweenSpriteAnim::Play() {
