@@ -63,7 +63,11 @@ void TweenPlayer::Add(std::shared_ptr<TweenChunk> chunk) {
 }
 
 std::shared_ptr<TweenChunk> TweenPlayer::TakeChunk() {
-    if (m_spare.empty()) return std::make_shared<TweenChunk>();
+    if (m_spare.empty()) {
+        // Room for every chunk made here, so that putting one back never allocates.
+        m_spare.reserve(++m_made);
+        return std::make_shared<TweenChunk>();
+    }
     std::shared_ptr<TweenChunk> chunk = std::move(m_spare.back());
     m_spare.pop_back();
     return chunk;

@@ -80,6 +80,7 @@ class TweenPlayer {
     // Shared so a chunk outlives its own callback when that callback clears the player.
     std::vector<std::shared_ptr<TweenChunk>> m_chunks;
     std::vector<std::shared_ptr<TweenChunk>> m_spare;
+    std::size_t m_made = 0;
     TweenerType m_type;
 };
 
