@@ -1,6 +1,7 @@
 // The e2e round (tests/e2e/round.txt) played in-process with every frame drawn by SDL's software
 // renderer, as in a window: how long each frame takes, the first drawn frame of each scene, the
-// frames slower than 200 fps, and the peak resident memory of the whole run.
+// frames slower than 200 fps, and the peak resident memory of the whole run; memory over a soak
+// of scene changes with drawing.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@
 
 namespace {
 using namespace Platform;
+
+// Big buffers mapped on their own, as the game's main sets it.
+[[maybe_unused]] const int g_mmapThreshold = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
 using Clock = std::chrono::steady_clock;
 
 // Peak resident memory of this process so far, in MiB.
@@ -30,6 +36,14 @@ double PeakRssMiB() {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Resident memory of this process now, in MiB.
+double CurrentRssMiB() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
 }
 
@@ -125,7 +139,39 @@ void BM_DrawRound(benchmark::State& state) {
     state.counters["peak_rss_mib"] = PeakRssMiB();
     state.SetLabel("worst first frame: " + f.worstFirstScene);
 }
-BENCHMARK(BM_DrawRound)->Args({1280, 720})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRound)->Args({1280, 720})->Args({2560, 1440})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Memory over many scene changes with drawing: every scene of the build list in turn, each
+// played and drawn for a few frames. Resident memory after the first hundred changes and at the end.
+void BM_SceneChangeSoak(benchmark::State& state) {
+    double after100 = 0, atEnd = 0;
+    for (auto _ : state) {
+        std::string data = (std::filesystem::temp_directory_path() / "larkmoor_bench_soak").string();
+        std::filesystem::remove_all(data);
+        DataFolder::SetPath(data);
+        LinkOpener::SetMode(LinkMode::Record);
+        RuntimeOptions o;
+        o.assetsDir = LARKMOOR_ASSETS;
+        o.screenSize = {1280, 720};
+        Runtime rt(o);
+        rt.LoadBuildList();
+        Sdl::Screen screen;
+        screen.OpenHeadless(1280, 720);
+        Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+        rt.SetRender([&] { drawer.Draw(rt); });
+        const auto& scenes = rt.BuildList();
+        for (int change = 1; change <= state.range(0); ++change) {
+            rt.LoadSceneNow(scenes[static_cast<size_t>(change) % scenes.size()]);
+            rt.Run(5);
+            if (change == 100) after100 = CurrentRssMiB();
+        }
+        atEnd = CurrentRssMiB();
+    }
+    state.counters["rss_after_100_mib"] = after100;
+    state.counters["rss_at_end_mib"] = atEnd;
+    state.counters["peak_rss_mib"] = PeakRssMiB();
+}
+BENCHMARK(BM_SceneChangeSoak)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Start-up in-process: a runtime on the real assets, the first scene loaded and its first frame
 // drawn, as the executable does before its first screenshot.
