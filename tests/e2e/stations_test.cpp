@@ -104,9 +104,9 @@ TEST_F(StationsOutput, ScreenshotsShowEachStationMidPlayAndTheClosedEntrances) {
         {"shot_fish.png", {{"pond rim", 80, -395, "#8d6e63"}}},
         {"shot_scale.png", {{"scale body", -80, -390, "#ffffff"}, {"scale display", -80, -290, "#1b5e20"}}},
         {"shot_lobby_stations.png",
-         {{"fish entrance tick", -390, -60, "#43a047"},
-          {"toys entrance tick", 97, -60, "#43a047"},
-          {"scale entrance tick", 585, -60, "#43a047"}}},
+         {{"fish entrance tick", -246, -60, "#43a047"},
+          {"toys entrance tick", 277, -60, "#43a047"},
+          {"scale entrance tick", 801, -60, "#43a047"}}},
     };
     for (const auto& [file, samples] : shots) {
         SCOPED_TRACE(file);

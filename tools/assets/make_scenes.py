@@ -764,9 +764,10 @@ def fresh_scene():
 # The lobby screens (sprites/lobby/bg_lobby_<N>) laid left to right; the first one, with the shop's
 # door, is left out: the entrances stand all along the street.
 STREET_SCREENS = (2, 3, 2, 4)
-ENTRANCE_SIZE, ENTRANCE_STEP, FIRST_ENTRANCE = (360, 550), 490, -3180
-# The cashier's corner at the right end of the street, as offsets from the last lobby screen.
-CASHIER_AT, CASHIER_PERSON_AT, CASHIER_HINT_AT, PLANTS_AT = 390, 500, 170, (-3580, -240)
+ENTRANCE_SIZE, ENTRANCE_STEP, FIRST_ENTRANCE = (360, 550), 526, -3180
+# The twelfth entrance stands clear of the list on the left of the screen when the street is at
+# its right end, and the cashier's corner beside it, as offsets from the last lobby screen.
+CASHIER_AT, CASHIER_PERSON_AT, CASHIER_HINT_AT, PLANTS_AT = 390, 500, 170, (-3580, 835)
 
 
 def lobby_aisles():
