@@ -172,8 +172,14 @@ if [ "$(cat "$out/libraries" 2>/dev/null)" != "$deps" ]; then
   echo "$deps" >"$out/libraries"
 fi
 cp -a /usr/include/nlohmann /usr/include/CLI "$out/headers/"
+# Through ccache like the desktop build, so a fresh clone compiles little.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}" CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DLARKMOOR_WEB_PREFIX="$deps/prefix" \
-  -DBUILD_TESTING=OFF -DLARKMOOR_BENCH=OFF >"$out/configure.log" 2>&1 || { tail -n 30 "$out/configure.log" >&2; exit 1; }
+  -DBUILD_TESTING=OFF -DLARKMOOR_BENCH=OFF "${launcher[@]}" >"$out/configure.log" 2>&1 || { tail -n 30 "$out/configure.log" >&2; exit 1; }
 cmake --build "$out" -j "$jobs"
 
 # The folder to serve: our page, the loader, the game and its packed assets.
