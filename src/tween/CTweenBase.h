@@ -3,6 +3,7 @@
 
 #include "tween/CTween.h"
 #include "tween/ITween.h"
+#include "tween/TweenSegments.h"
 
 namespace Talvero {
 
@@ -48,6 +49,12 @@ template <class T> class CTweenBase : public ITween {
   protected:
     // How many segments a play builds.
     virtual std::size_t SegmentCount() const { return 1; }
+    // Plays one segment per record from the current value, into the list the tween keeps.
+    template <class Record, class ValueOf> void PlayPath(const std::vector<Record>& records, ValueOf valueOf) {
+        std::vector<TweenLerpData>& segments = m_tween.Segments();
+        TweenSegments::Build(TweenSegments::Fit(m_tween.Values(), T::ValueCount), records, valueOf, segments);
+        m_tween.Play(std::move(segments), m_loop);
+    }
 
     CTween<T> m_tween;
     LoopData m_loop;

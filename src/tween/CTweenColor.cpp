@@ -18,10 +18,7 @@ CTweenColor::CTweenColor(std::string id, TargetType type, Platform::SceneObject*
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(data)) {}
 
 void CTweenColor::Play() {
-    std::vector<TweenLerpData>& segments = m_tween.Segments();
-    TweenSegments::Build(TweenSegments::Fit(m_tween.Values(), TweenColorData::ValueCount), m_data,
-                         [](const ColorData& d) { return d.m_color; }, segments);
-    m_tween.Play(std::move(segments), m_loop);
+    PlayPath(m_data, [](const ColorData& d) { return d.m_color; });
 }
 
 } // namespace Talvero

@@ -43,10 +43,7 @@ void CTweenFade::Init(std::vector<FadeData> fadeData, LoopData loopData, bool fl
 void CTweenFade::Play() {
     if (m_shouldFlipOnStart && !m_data.empty())
         m_tween.SetValues(TweenValues{m_data.back().m_alpha < 1.0f ? 1.0f : 0.0f});
-    std::vector<TweenLerpData>& segments = m_tween.Segments();
-    TweenSegments::Build(TweenSegments::Fit(m_tween.Values(), TweenFadeData::ValueCount), m_data,
-                         [](const FadeData& d) { return d.m_alpha; }, segments);
-    m_tween.Play(std::move(segments), m_loop);
+    PlayPath(m_data, [](const FadeData& d) { return d.m_alpha; });
 }
 
 } // namespace Talvero

@@ -33,10 +33,7 @@ CTweenMove::CTweenMove(std::string id, TargetType type, Platform::SceneObject* g
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(moveData)) {}
 
 void CTweenMove::Play() {
-    std::vector<TweenLerpData>& segments = m_tween.Segments();
-    TweenSegments::Build(TweenSegments::Fit(m_tween.Values(), TweenMoveData::ValueCount), m_data,
-                         [](const MoveData& d) { return d.m_pos; }, segments);
-    m_tween.Play(std::move(segments), m_loop);
+    PlayPath(m_data, [](const MoveData& d) { return d.m_pos; });
 }
 
 } // namespace Talvero

@@ -30,10 +30,7 @@ CTweenScale::CTweenScale(std::string id, TargetType type, Platform::SceneObject*
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(data)) {}
 
 void CTweenScale::Play() {
-    std::vector<TweenLerpData>& segments = m_tween.Segments();
-    TweenSegments::Build(TweenSegments::Fit(m_tween.Values(), TweenScaleData::ValueCount), m_data,
-                         [](const ScaleData& d) { return d.m_scale; }, segments);
-    m_tween.Play(std::move(segments), m_loop);
+    PlayPath(m_data, [](const ScaleData& d) { return d.m_scale; });
 }
 
 } // namespace Talvero
