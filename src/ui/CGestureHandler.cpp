@@ -85,6 +85,7 @@ void CGestureHandler::OnClick(const Platform::PointerEventData& data) {
 }
 
 void CGestureHandler::OnBeginDrag(const Platform::PointerEventData& data) {
+    m_pressPos = data.pressPosition;
     if (!m_onStartSwipe.Empty()) m_beginSwipePos = data.position;
 }
 
@@ -93,18 +94,18 @@ void CGestureHandler::OnDrag(const Platform::PointerEventData& data) {
     bool beyond = distance > m_swipDistanceTreshold;
     if (!m_onStartSwipe.Empty() && beyond && !m_isSwipeStarted) {
         m_isSwipeStarted = true;
-        m_onStartSwipe.Invoke(SwipeEventData(data.delta, data.position));
+        m_onStartSwipe.Invoke(SwipeEventData(data.delta, data.position, m_pressPos));
         return;
     }
     if (!m_onSwiping.Empty() && m_isSwipeStarted && beyond) {
         m_isSwiping = true;
-        m_onSwiping.Invoke(SwipeEventData(data.delta, data.position));
+        m_onSwiping.Invoke(SwipeEventData(data.delta, data.position, m_pressPos));
     }
 }
 
 void CGestureHandler::OnEndDrag(const Platform::PointerEventData& data) {
     if (!m_onEndSwipe.Empty() && m_isSwipeStarted)
-        m_onEndSwipe.Invoke(SwipeEventData(data.delta, data.position));
+        m_onEndSwipe.Invoke(SwipeEventData(data.delta, data.position, m_pressPos));
     m_isSwiping = false;
     m_isSwipeStarted = false;
     m_beginSwipePos = Platform::Vec2(0, 0);

@@ -181,6 +181,8 @@ class CGestureHandler {
     bool m_onDown = false;
     float m_pressTime = 0;
     Platform::Vec2 m_beginSwipePos;
+    // Where the finger went down for the current drag; swipe events carry it.
+    Platform::Vec2 m_pressPos;
 
     OnTap m_onTap;
     OnStartSwipe m_onStartSwipe;

@@ -11,9 +11,13 @@ struct SwipeEventData {
     Platform::Vec2 Delta;
     // Where the pointer is now.
     Platform::Vec2 Pos;
+    // Where the finger went down for this drag, before any threshold was passed.
+    Platform::Vec2 Press;
 
     SwipeEventData() = default;
     SwipeEventData(Platform::Vec2 delta, Platform::Vec2 pos) : Delta(delta), Pos(pos) {}
+    SwipeEventData(Platform::Vec2 delta, Platform::Vec2 pos, Platform::Vec2 press)
+        : Delta(delta), Pos(pos), Press(press) {}
 
     // A tie (a zero delta too) counts as vertical.
     SwipeAxis Axis() const;

@@ -204,7 +204,7 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
         {"shot_lobby_done.png",
          {{"cashier counter", 170, 0, "#4db6ac", -1, 0, false}, {"list board", -934, 30, "#e4b37a", -1, 0}}},
         {"shot_cashier.png",
-         {{"belt", -600, -250, "#37474f"},
+         {{"belt", -440, -250, "#37474f"},
           {"register", -330, -40, "#ff7347"},
           {"scanner", -120, -140, "#557578"},
           {"cashier", -700, 60, "#9bd6e3"},

@@ -101,7 +101,7 @@ TEST_P(GoodIntoCart, RaisesTheTriggersEventOnceWithTheOverlap) {
     Ear& milkEar = s.EarOn(milk);
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(milk), {600, 0});
+    s.Drag(PlayScene::ScreenOf(milk), {600, 0});
     EXPECT_EQ(PlayScene::PosOf(milk), Vec2(300, 0));
     s.Frames(10);
 
@@ -136,7 +136,7 @@ TEST(Collision, AnAreaThatMatchesNoTriggerSettlesNothing) {
         "MILK", ComparisonType::StartsWith, "cart_area", ComparisonType::Match, "milk", "ev_in_cart"));
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(milk), {600, 0});
+    s.Drag(PlayScene::ScreenOf(milk), {600, 0});
     s.Frames(5);
     EXPECT_EQ(sent.Count("ev_in_cart"), 0);
     // Still looking: the task stays open until something settles the object.
@@ -172,7 +172,7 @@ TEST_P(NearestFirst, ACandidateUnder100UnitsAwayIsTriedFirst) {
     triggers = {Trigger("box", "a", "ev_hit_a"), Trigger("box", "b", "ev_hit_b")};
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(box), {0, 250});
+    s.Drag(PlayScene::ScreenOf(box), {0, 250});
     ASSERT_EQ(PlayScene::PosOf(box), Vec2(0, 0));
     s.Frames(3);
     EXPECT_EQ(sent.Ids(), Strings{c.fires});
@@ -207,7 +207,7 @@ TEST_P(Candidates, OwnersMustOverlapSideBySideAndAreasMustOverlap) {
     box.Owner()->GetComponent<PtdCollider>()->m_collisionTriggers = {Trigger("box", "spot", "ev_spot")};
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(box), {0, 250});
+    s.Drag(PlayScene::ScreenOf(box), {0, 250});
     s.Frames(3);
     EXPECT_EQ(sent.Count("ev_spot"), GetParam().fires ? 1 : 0);
 }
@@ -237,7 +237,7 @@ TEST_P(CartChildren, TwoChildrenOfTheCartDoNotCollide) {
         Trigger("apple", "pear", "ev_apple_on_pear")};
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(apple), {200, 0});
+    s.Drag(PlayScene::ScreenOf(apple), {200, 0});
     s.Frames(3);
     EXPECT_EQ(apple.Parent(), keepsParent ? &cart : nullptr);
     // Taken out of the cart, the apple is a free object and hits the pear.
@@ -270,7 +270,7 @@ TEST_P(InAction, ADroppedObjectInActionDoesNotTriggerUntilItsActionEnds) {
     milk.Owner()->GetComponent<PtdCollider>()->m_collisionTriggers = {Trigger("milk", "cart", "ev_in_cart")};
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(milk), {600, 0});
+    s.Drag(PlayScene::ScreenOf(milk), {600, 0});
     // The drag's own busy mark is gone, the holder's stays.
     EXPECT_TRUE(milk.IsInAction());
     s.Frames(15);
@@ -296,10 +296,10 @@ TEST(Collision, AnEarlierDropStillOpenDoesNotMakeTheNextOneFireTwice) {
     s.Start();
 
     // Dropped on nothing: that drop stays open.
-    s.Swipe(PlayScene::ScreenOf(milk), {0, 200});
+    s.Drag(PlayScene::ScreenOf(milk), {0, 200});
     s.Frames(3);
     EXPECT_EQ(Collisions(s).OpenTasks().size(), 1u);
-    s.Swipe(PlayScene::ScreenOf(milk), {600, -200});
+    s.Drag(PlayScene::ScreenOf(milk), {600, -200});
     s.Frames(5);
     EXPECT_EQ(sent.Count("ev_in_cart"), 1);
     EXPECT_TRUE(Collisions(s).OpenTasks().empty());
@@ -318,7 +318,7 @@ TEST(Collision, AnInactiveColliderIsSkippedUntilSwitchedOn) {
     milk.Owner()->GetComponent<PtdCollider>()->m_collisionTriggers = {Trigger("milk", "cart", "ev_in_cart")};
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(milk), {600, 0});
+    s.Drag(PlayScene::ScreenOf(milk), {600, 0});
     s.Frames(5);
     EXPECT_EQ(sent.Count("ev_in_cart"), 0);
     s.controller->BroadcastEvent(nullptr, BaseSenderEv("test", "ev_open_cart"));
@@ -335,7 +335,7 @@ TEST(Collision, AnObjectWithoutActiveCollidersFindsNothing) {
     milk.Owner()->GetComponent<PtdCollider>()->m_isInactive = true;
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(milk), {600, 0});
+    s.Drag(PlayScene::ScreenOf(milk), {600, 0});
     s.Frames(5);
     EXPECT_EQ(sent.Count("ev_in_cart"), 0);
     ASSERT_EQ(Collisions(s).OpenTasks().size(), 1u);

@@ -60,23 +60,25 @@ TEST_P(DragMove, TheObjectFollowsTheFingerInUiUnits) {
     s.Start();
     ASSERT_EQ(good.Parent(), &shelf);
 
-    s.Swipe(PlayScene::ScreenOf(good), {100, 60}, false);
+    // Grabbed off its centre: it keeps that offset to the finger, from the press on.
+    s.Drag(PlayScene::ScreenOf(good) + Vec2(15, -10), {100, 60}, false);
     EXPECT_TRUE(good.IsInAction());
     EXPECT_TRUE(drag.HasDragged());
+    const Vec2 moved = Vec2(100, 60) / c.scale;
+    const Vec2 expected = (c.parentRemains ? Vec2(20, 10) : Vec2(-180, 10)) + moved;
+    ExpectNear(PlayScene::PosOf(good), expected);
     s.Release();
     EXPECT_FALSE(good.IsInAction());
 
-    const Vec2 moved = Vec2(100, 60) / c.scale;
     if (c.parentRemains) {
         EXPECT_EQ(good.Parent(), &shelf);
         EXPECT_EQ(good.Owner()->Parent(), shelf.Owner());
-        ExpectNear(PlayScene::PosOf(good), Vec2(20, 10) + moved);
     } else {
         // Taken out to the main root where it was on screen.
         EXPECT_EQ(good.Parent(), nullptr);
         EXPECT_EQ(good.Owner()->Parent(), s.main);
-        ExpectNear(PlayScene::PosOf(good), Vec2(-180, 10) + moved);
     }
+    ExpectNear(PlayScene::PosOf(good), expected);
     const int last = static_cast<int>(good.Owner()->Parent()->ChildCount()) - 1;
     EXPECT_EQ(good.Owner()->SiblingIndex(), c.siblingRemains ? 0 : last);
     EXPECT_EQ(sent.Ids(), (Strings{"ev_drag_begin", "ev_drag_end"}));
@@ -108,7 +110,7 @@ TEST_P(IgnoredDrag, LeavesTheObjectAndTellsNobody) {
     s.Start();
     good.SetIsInAction(GetParam().busy);
 
-    s.Swipe(PlayScene::ScreenOf(good), {100, 0});
+    s.Drag(PlayScene::ScreenOf(good), {100, 0});
     EXPECT_EQ(PlayScene::PosOf(good), Vec2(0, 0));
     EXPECT_TRUE(sent.Ids().empty());
     // No drop was handed on either.
@@ -140,7 +142,7 @@ TEST_P(InnerLimit, TheDraggedRectangleKeepsCoveringTheArea) {
     Draggable(s, map).m_innerLimitArea = &window->Rect();
     s.Start();
 
-    s.Swipe(PlayScene::ScreenOf(map), GetParam().offset);
+    s.Drag(PlayScene::ScreenOf(map), GetParam().offset);
     EXPECT_EQ(PlayScene::PosOf(map), GetParam().expected);
 }
 
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InnerLimit,
                                            LimitCase{"NoGapAtTheBottom", {400, 300}, {0, 300}, {0, 100}},
                                            LimitCase{"NoGapAtTheTop", {400, 300}, {0, -300}, {0, -100}},
                                            // Smaller than the area: it ends on the right and bottom edges.
-                                           LimitCase{"SmallerThanTheArea", {100, 50}, {30, 30}, {50, -25}}),
+                                           LimitCase{"SmallerThanTheArea", {100, 50}, {70, 70}, {50, -25}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TapAreaCase {
@@ -183,7 +185,7 @@ TEST_P(TapArea, IsAtLeast50By50AndTakesTheTouch) {
     EXPECT_EQ(hit->Rect().Size(), GetParam().expected);
     if (GetParam().expected.x < 50) return;
     // 22 units right of the centre: outside a small picture, inside the touch area.
-    s.Swipe(PlayScene::ScreenOf(good) + Vec2(22, 0), {0, 100});
+    s.Drag(PlayScene::ScreenOf(good) + Vec2(22, 0), {0, 100});
     EXPECT_EQ(PlayScene::PosOf(good), Vec2(0, 100));
 }
 
@@ -214,7 +216,7 @@ struct DropScene {
         drop.m_beginEv = BaseSenderEv("good", "ev_drag_begin");
     }
     // Drags the good so that its centre ends at pos under the main root.
-    void DragTo(Vec2 pos) { s.Swipe(PlayScene::ScreenOf(good), pos - Vec2(-180, 10)); }
+    void DragTo(Vec2 pos) { s.Drag(PlayScene::ScreenOf(good), pos - Vec2(-180, 10)); }
 };
 
 } // namespace
@@ -258,14 +260,14 @@ TEST(DragDrop, OffTargetItGlidesBackUnderItsParentAndCannotBeDraggedMeanwhile) {
     ExpectNear(PlayScene::PosOf(d.good), Vec2(20, -90));
 
     // A drag while it glides is ignored.
-    d.s.Swipe(PlayScene::ScreenOf(d.good), {100, 0});
+    d.s.Drag(PlayScene::ScreenOf(d.good), {100, 0});
     EXPECT_EQ(d.sent.Count("ev_drag_begin"), 1);
     d.s.Frames(15);
     EXPECT_EQ(PlayScene::PosOf(d.good), Vec2(20, 10));
     EXPECT_FALSE(d.good.IsInAction());
     EXPECT_FALSE(d.drop.IsSnappingBack());
 
-    d.s.Swipe(PlayScene::ScreenOf(d.good), {100, 0});
+    d.s.Drag(PlayScene::ScreenOf(d.good), {100, 0});
     EXPECT_EQ(d.sent.Count("ev_drag_begin"), 2);
 }
 
@@ -319,7 +321,7 @@ TEST(DragStay, CountsOneStrokePerReactionUpToTheMaximum) {
     RubScene r;
     r.s.Start();
     // Onto the pan; the finger stays down.
-    r.s.Swipe(PlayScene::ScreenOf(r.sponge), {400, 0}, false);
+    r.s.Drag(PlayScene::ScreenOf(r.sponge), {400, 0}, false);
     EXPECT_EQ(r.stay.Counter(), 1);
     // While the pan's reaction plays, rubbing does not count.
     r.Rub(6);
@@ -336,7 +338,7 @@ TEST(DragStay, CountsOneStrokePerReactionUpToTheMaximum) {
 TEST(DragStay, RubbingBesideTheTargetCountsNothing) {
     RubScene r;
     r.s.Start();
-    r.s.Swipe(PlayScene::ScreenOf(r.sponge), {200, 0}, false);
+    r.s.Drag(PlayScene::ScreenOf(r.sponge), {200, 0}, false);
     r.Rub(30);
     EXPECT_EQ(r.stay.Counter(), 0);
     EXPECT_TRUE(r.sent.Ids().empty());

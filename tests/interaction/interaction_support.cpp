@@ -105,33 +105,53 @@ Vec2 PlayScene::PosOf(const PtdObject& o) {
     return o.RootTransform()->AnchoredPosition();
 }
 
-void PlayScene::Swipe(Vec2 from, Vec2 offset, bool release) {
+namespace {
+Vec2 Direction(Vec2 offset) {
     const float length = offset.Length();
-    const Vec2 dir = length > 0 ? offset / length : Vec2(1, 0);
-    m_finger = from;
-    Platform::Input::InjectPointerDown(from);
+    return length > 0 ? offset / length : Vec2(1, 0);
+}
+// Whole pixels, so that positions add up exactly.
+Vec2 Whole(Vec2 v) {
+    return {std::round(v.x), std::round(v.y)};
+}
+} // namespace
+
+void PlayScene::PutDown(Vec2 at) {
+    m_finger = at;
+    Platform::Input::InjectPointerDown(at);
     Frame();
+}
+
+void PlayScene::StepFinger(Vec2 to) {
+    Platform::Input::InjectPointerMove(to);
+    Frame();
+    m_finger = to;
+}
+
+void PlayScene::Swipe(Vec2 from, Vec2 offset, bool release) {
+    const Vec2 dir = Direction(offset);
+    PutDown(from);
     // Past the input layer's drag threshold, then past the swipe threshold: nothing moves yet.
-    Platform::Input::InjectPointerMove(from + dir * 20.0f);
-    Frame();
-    const Vec2 base(std::round(from.x + dir.x * 80.0f), std::round(from.y + dir.y * 80.0f));
-    Platform::Input::InjectPointerMove(base);
-    Frame();
-    m_finger = base;
+    StepFinger(from + dir * 20.0f);
+    StepFinger(Whole(from + dir * 80.0f));
     MoveFinger(offset);
+    if (release) Release();
+}
+
+void PlayScene::Drag(Vec2 from, Vec2 offset, bool release) {
+    PutDown(from);
+    // Just past the input layer's threshold, then the rest of the way from the press.
+    const Vec2 lead = Whole(Direction(offset) * 12.0f);
+    StepFinger(from + lead);
+    MoveFinger(offset - lead);
     if (release) Release();
 }
 
 void PlayScene::MoveFinger(Vec2 offset) {
     const Vec2 base = m_finger;
     const int steps = std::max(1, static_cast<int>(std::ceil(offset.Length() / 40.0f)));
-    for (int i = 1; i <= steps; ++i) {
-        // Whole pixels each step, so that positions add up exactly.
-        Vec2 at = base + Vec2(std::round(offset.x * i / steps), std::round(offset.y * i / steps));
-        Platform::Input::InjectPointerMove(at);
-        Frame();
-        m_finger = at;
-    }
+    for (int i = 1; i <= steps; ++i)
+        StepFinger(base + Whole(Vec2(offset.x * i / steps, offset.y * i / steps)));
 }
 
 void PlayScene::Release() {
@@ -140,9 +160,7 @@ void PlayScene::Release() {
 }
 
 void PlayScene::Tap(Vec2 at) {
-    m_finger = at;
-    Platform::Input::InjectPointerDown(at);
-    Frame();
+    PutDown(at);
     Release();
 }
 

@@ -114,12 +114,21 @@ struct PlayScene : TestSupport::CodeStage<HoldGameController> {
     // pixels, in moves of at most 40 pixels, one frame each), and lifted unless told otherwise.
     // Whatever the finger dragged moves by exactly offset / scale.
     void Swipe(Platform::Vec2 from, Platform::Vec2 offset, bool release = true);
+    // A finger put down at from and moved by offset in all (screen pixels, first just past the
+    // input layer's threshold, then in moves of at most 40 pixels), lifted unless told otherwise.
+    // A dragged object keeps under the finger, so it moves by exactly offset / scale. The way
+    // must be longer than the two thresholds together (62 pixels) for a swipe to start.
+    void Drag(Platform::Vec2 from, Platform::Vec2 offset, bool release = true);
     // The finger, still down, moves on by offset in the same way.
     void MoveFinger(Platform::Vec2 offset);
     void Release();
     void Tap(Platform::Vec2 at);
 
   private:
+    void PutDown(Platform::Vec2 at);
+    // One move of the finger, one frame.
+    void StepFinger(Platform::Vec2 to);
+
     Platform::Vec2 m_finger;
 };
 

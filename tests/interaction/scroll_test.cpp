@@ -117,7 +117,7 @@ TEST(Scrollable, ACellDraggedOutNoLongerScrollsTheStripUntilItIsBack) {
     EXPECT_FALSE(st.scroll.Cells()[1]->IsListenerAdded());
     EXPECT_TRUE(st.scroll.Cells()[0]->IsListenerAdded());
     const Vec2 out = PlayScene::PosOf(st.cell2);
-    st.s.Swipe(PlayScene::ScreenOf(st.cell2), {120, 0});
+    st.s.Drag(PlayScene::ScreenOf(st.cell2), {120, 0});
     st.s.Frames(60);
     EXPECT_EQ(st.X(), rest);
     EXPECT_EQ(PlayScene::PosOf(st.cell2), out + Vec2(120, 0));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -45,21 +46,22 @@ struct Playroom {
     PtdObject& Obj(const std::string& path) { return *Find(path)->GetComponent<PtdObject>(); }
     Vec2 Pos(const std::string& path) { return Obj(path).RootTransform()->AnchoredPosition(); }
 
-    // Presses at from and drags by offset in whole pixels; the object follows once the finger is
-    // past the swipe threshold. The finger stays down.
+    // Presses at from and drags by offset in whole pixels (longer than the swipe threshold); the
+    // object stays under the finger from the press on. The finger stays down.
     void Drag(Vec2 from, Vec2 offset) {
         const Vec2 dir = offset / offset.Length();
         Platform::Input::InjectPointerDown(from);
         Frame();
         Platform::Input::InjectPointerMove(from + dir * 20.0f);
         Frame();
-        finger = from + dir * 80.0f;
+        const Vec2 lead(std::round(dir.x * 80.0f), std::round(dir.y * 80.0f));
+        finger = from + lead;
         Platform::Input::InjectPointerMove(finger);
         Frame();
-        const Vec2 base = finger;
-        const int steps = static_cast<int>(std::ceil(offset.Length() / 40.0f));
+        const Vec2 rest = offset - lead;
+        const int steps = std::max(1, static_cast<int>(std::ceil(rest.Length() / 40.0f)));
         for (int i = 1; i <= steps; ++i) {
-            finger = base + Vec2(std::round(offset.x * i / steps), std::round(offset.y * i / steps));
+            finger = from + lead + Vec2(std::round(rest.x * i / steps), std::round(rest.y * i / steps));
             Platform::Input::InjectPointerMove(finger);
             Frame();
         }

@@ -32,6 +32,7 @@ struct Rig {
     std::unique_ptr<CGestureHandler> handler = std::make_unique<CGestureHandler>(*obj);
     Strings log;
     Vec2 last;
+    Vec2 press;
 
     Rig(bool startSwipe = true) {
         handler->SetTappable();
@@ -59,10 +60,12 @@ struct Rig {
         Platform::PointerEventData d;
         d.position = p;
         d.delta = delta;
+        d.pressPosition = press;
         return d;
     }
     void Press(Vec2 p) {
         last = p;
+        press = p;
         Trigger().OnPointerDown(Data(p));
         Trigger().OnBeginDrag(Data(p));
     }
@@ -128,6 +131,23 @@ TEST(Gestures, DragPastTheThresholdSwipesAndSwallowsTheClick) {
                               "end(1,2)"}));
     EXPECT_FALSE(r.handler->IsSwipeStarted());
     EXPECT_FALSE(r.handler->IsSwiping());
+}
+
+TEST(Gestures, SwipeEventsTellWhereTheFingerWentDown) {
+    Rig r;
+    std::vector<Vec2> presses;
+    auto keep = [&presses](SwipeEventData e) { presses.push_back(e.Press); };
+    r.handler->OnStartSwipeListeners() += {&presses, 1, keep};
+    r.handler->OnSwipingListeners() += {&presses, 2, keep};
+    r.handler->OnEndSwipeListeners() += {&presses, 3, keep};
+    for (Vec2 at : {Vec2(100, 100), Vec2(400, 300)}) {
+        presses.clear();
+        r.Press(at);
+        r.Move(at + Vec2(60, 0));
+        r.Move(at + Vec2(90, 0));
+        r.Release();
+        EXPECT_EQ(presses, (std::vector<Vec2>{at, at, at}));
+    }
 }
 
 TEST(Gestures, NextDragStartsFresh) {

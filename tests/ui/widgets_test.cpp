@@ -109,19 +109,18 @@ TEST(UIScrollable, WithoutAReferenceItIsLoggedAndStaysPut) {
     EXPECT_FLOAT_EQ(strip->Rect().AnchoredPosition().x, 0);
 }
 
-TEST(UIDraggable, FollowsTheFingerPastTheSwipeStartAndComesToTheFront) {
+TEST(UIDraggable, StaysUnderTheFingerWhereItWasGrabbedAndComesToTheFront) {
     Screen s({1000, 600});
     Platform::SceneObject* card = s.Make("Card", {100, 100});
     card->AddComponent<UIDraggable>();
     s.Make("Cover", {10, 10})->Rect().SetAnchoredPosition({400, 250});
     s.Frame();
-    s.Drag({500, 300}, {200, -100});
+    // Grabbed 10 pixels right of and below its centre: the whole movement is the card's, the
+    // part before the swipe was recognised included.
+    s.Drag({510, 290}, {200, -100});
     EXPECT_EQ(card->SiblingIndex(), 1);
-    // The movements up to the swipe's start are not passed on.
-    Vec2 p = card->Rect().AnchoredPosition();
-    EXPECT_GT(p.x, 100);
-    EXPECT_LT(p.x, 200);
-    EXPECT_NEAR(p.y / p.x, -0.5f, 0.01f);
+    EXPECT_NEAR(card->Rect().AnchoredPosition().x, 200, 1e-3);
+    EXPECT_NEAR(card->Rect().AnchoredPosition().y, -100, 1e-3);
 }
 
 TEST(UIMask, ClipsItsChildrenFromTheFirstFrame) {

@@ -53,7 +53,7 @@ void PtdDraggable::PlaySfx(const SfxData& sfx) const {
     if (m_sfxManager) m_sfxManager->PlaySound(sfx);
 }
 
-void PtdDraggable::OnStartSwipe(const SwipeEventData&) {
+void PtdDraggable::OnStartSwipe(const SwipeEventData& ev) {
     if (!CanStartDrag() || !m_dragTarget || !m_gameController) return;
     PtdObject& owner = *Owner();
     m_gameController->BeginComponentInteraction(owner);
@@ -68,12 +68,19 @@ void PtdDraggable::OnStartSwipe(const SwipeEventData&) {
     if (!m_siblingRemains) dragged->SetAsLastSibling();
     owner.SetIsInAction(true);
     m_hasDragged = true;
+    // It catches up with the finger at once, from where it was grabbed.
+    m_follow.Grab(*m_dragTarget, ev);
+    FollowFinger(ev);
     PlaySfx(m_beginDragSfx);
 }
 
 void PtdDraggable::OnSwiping(const SwipeEventData& ev) {
     if (!m_hasDragged) return;
-    UiRectExtensions::SetScaledPos(*m_dragTarget, ev.Delta);
+    FollowFinger(ev);
+}
+
+void PtdDraggable::FollowFinger(const SwipeEventData& ev) {
+    m_follow.Follow(*m_dragTarget, ev);
     if (m_innerLimitArea) ApplyInnerLimit();
 }
 
@@ -92,8 +99,10 @@ void PtdDraggable::ApplyInnerLimit() const {
     m_dragTarget->SetAnchoredPosition(pos);
 }
 
-void PtdDraggable::OnEndSwipe(const SwipeEventData&) {
+void PtdDraggable::OnEndSwipe(const SwipeEventData& ev) {
     if (!m_hasDragged) return;
+    // The drop counts where the finger let go.
+    FollowFinger(ev);
     // The drag's busy mark goes before the drop is handed on, so that a mark a controller sets
     // while processing the drop (a fall) stays.
     Owner()->SetIsInAction(false);

@@ -3,6 +3,7 @@
 #include "pretend/BaseSenderEv.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/components/ResizeableImage.h"
+#include "ui/CDragFollow.h"
 #include "ui/SwipeEventData.h"
 
 namespace Platform {
@@ -65,10 +66,13 @@ class PtdDraggable : public PtdComponentActive {
 
   private:
     void OnStartSwipe(const SwipeEventData& ev);
+    // Under the finger, then kept within the inner limit area.
+    void FollowFinger(const SwipeEventData& ev);
     void ApplyInnerLimit() const;
 
     bool m_hasDragged = false;
     Platform::UiRect* m_dragTarget = nullptr;
+    CDragFollow m_follow;
 };
 
 } // namespace Talvero
