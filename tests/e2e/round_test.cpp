@@ -207,7 +207,7 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
          {{"belt", -440, -250, "#37474f"},
           {"register", -330, -40, "#ff7347"},
           {"scanner", -120, -140, "#557578"},
-          {"cashier", -700, 60, "#9bd6e3"},
+          {"cashier", -700, -50, "#9bd6e3"},
           {"coin on the sign", -560, 245, "#f1b53c"},
           {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_leave_question.png",
@@ -218,7 +218,7 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
          {{"register", -330, -40, "#ff7347"},
           {"change tray rim", -400, -212, "#a1887f"},
           {"message panel", 90, 400, "#fff8e1"},
-          {"same cashier", -700, 60, "#9bd6e3"},
+          {"same cashier", -700, -50, "#9bd6e3"},
           {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_thanks.png", {{"register", -330, -40, "#ff7347"}, {"message panel", 90, 400, "#fff8e1"}}},
     };
