@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "platform/Files.h"
 #include "platform/InputScript.h"
 #include "platform/LinkOpener.h"
@@ -31,7 +32,7 @@ int Fail(int code, const std::string& message) {
 std::string FontsDir(const std::string& assets) {
     std::string own = assets + "/fonts";
     if (std::filesystem::exists(own + "/DejaVuSans.ttf")) return own;
-    return std::string(LARKMOOR_DEFAULT_ASSETS) + "/fonts";
+    return std::string(BuildPaths::DefaultAssets()) + "/fonts";
 }
 } // namespace
 

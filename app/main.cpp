@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <string>
 
+#include "BuildPaths.h"
 #include "Runner.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     CLI::App app{"Larkmoor Supermarket"};
     Larkmoor::App::Options o;
-    o.assets = LARKMOOR_DEFAULT_ASSETS;
+    o.assets = BuildPaths::DefaultAssets();
     std::string size;
     app.add_flag("--headless", o.headless, "run without a window, with a fixed frame time");
     app.add_option("--frames", o.frames, "number of frames to run, then quit")

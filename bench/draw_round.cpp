@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/Files.h"
 #include "platform/InputScript.h"
 #include "platform/LinkOpener.h"
@@ -68,17 +69,17 @@ RoundFigures PlayRound(int width, int height) {
     DataFolder::SetPath(data);
     LinkOpener::SetMode(LinkMode::Record);
     RuntimeOptions o;
-    o.assetsDir = LARKMOOR_ASSETS;
+    o.assetsDir = BuildPaths::Assets();
     o.screenSize = {static_cast<float>(width), static_cast<float>(height)};
     Runtime rt(o);
     InputScript script;
-    if (!rt.LoadBuildList() || !script.LoadFile(LARKMOOR_ROUND_SCRIPT)) {
+    if (!rt.LoadBuildList() || !script.LoadFile(BuildPaths::RoundScript())) {
         std::fprintf(stderr, "cannot load the assets or the round script\n");
         return {};
     }
     Sdl::Screen screen;
     screen.OpenHeadless(width, height);
-    Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+    Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
     script.SetScreenshotHandler([](const std::string&) { return true; });
     rt.SetBeforeUpdate([&] { script.Tick(rt); });
     rt.SetRender([&] {
@@ -151,13 +152,13 @@ void BM_SceneChangeSoak(benchmark::State& state) {
         DataFolder::SetPath(data);
         LinkOpener::SetMode(LinkMode::Record);
         RuntimeOptions o;
-        o.assetsDir = LARKMOOR_ASSETS;
+        o.assetsDir = BuildPaths::Assets();
         o.screenSize = {1280, 720};
         Runtime rt(o);
         rt.LoadBuildList();
         Sdl::Screen screen;
         screen.OpenHeadless(1280, 720);
-        Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+        Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
         rt.SetRender([&] { drawer.Draw(rt); });
         const auto& scenes = rt.BuildList();
         for (int change = 1; change <= state.range(0); ++change) {
@@ -181,13 +182,13 @@ void BM_FirstDrawnFrame(benchmark::State& state) {
         std::filesystem::remove_all(data);
         DataFolder::SetPath(data);
         RuntimeOptions o;
-        o.assetsDir = LARKMOOR_ASSETS;
+        o.assetsDir = BuildPaths::Assets();
         o.screenSize = {1280, 720};
         Runtime rt(o);
         rt.LoadBuildList();
         Sdl::Screen screen;
         screen.OpenHeadless(1280, 720);
-        Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+        Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
         rt.SetRender([&] {
             drawer.Draw(rt);
             SDL_RenderFlush(screen.Renderer());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Resources.h"
@@ -47,11 +48,12 @@ struct Scene {
 
     explicit Scene(int rotatedEvery) {
         RuntimeOptions o;
-        o.assetsDir = LARKMOOR_ASSETS;
+        o.assetsDir = BuildPaths::Assets();
         o.screenSize = {1280, 720};
         rt = std::make_unique<Runtime>(o);
         screen.OpenHeadless(1280, 720);
-        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+        drawer =
+            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
 
         SceneObject* canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<Canvas>();

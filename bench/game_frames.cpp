@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BuildPaths.h"
 #include "core/JsonDataSerializer.h"
 #include "crosspromo/CrossPromoPersister.h"
 #include "crosspromo/CrossPromoUtils.h"
@@ -28,7 +29,7 @@ void CacheFeed(const fs::path& data) {
     fs::create_directories(data / Talvero::CrossPromoUtils::kIconFolder);
     for (const char* name : {"teddy_bear", "racing_car", "robot"}) {
         std::string file = std::string(name) + ".png";
-        fs::copy_file(fs::path(LARKMOOR_ASSETS) / "resources" / "cartitems" / file,
+        fs::copy_file(fs::path(BuildPaths::Assets()) / "resources" / "cartitems" / file,
                       data / Talvero::CrossPromoUtils::kIconFolder / file);
         feed.banners.push_back({"https://feed.example/icons/" + file, "https://store.example/app/" + std::string(name)});
     }
@@ -42,7 +43,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene, bool cache
     Platform::DataFolder::SetPath(data.string());
     Platform::Log::SetEchoToStderr(false);
     if (cachedFeed) CacheFeed(data);
-    Platform::Runtime rt{Platform::RuntimeOptions{LARKMOOR_ASSETS}};
+    Platform::Runtime rt{Platform::RuntimeOptions{BuildPaths::Assets()}};
     if (!rt.LoadBuildList() || !rt.LoadSceneNow(rt.BuildList().front())) {
         state.SkipWithError("the game's assets do not load");
         return;
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> scenes;
     {
         Platform::Log::SetEchoToStderr(false);
-        Platform::Runtime rt{Platform::RuntimeOptions{LARKMOOR_ASSETS}};
+        Platform::Runtime rt{Platform::RuntimeOptions{BuildPaths::Assets()}};
         if (rt.LoadBuildList()) scenes = rt.BuildList();
     }
     for (const std::string& scene : scenes)

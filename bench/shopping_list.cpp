@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "game/Item.h"
 #include "game/LarkmoorList.h"
 #include "game/LarkmoorListContainer.h"
@@ -27,7 +28,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct ListScene {
     Platform::LogCapture quiet;
-    Platform::Runtime rt{Platform::RuntimeOptions{LARKMOOR_ASSETS, {1280, 720}}};
+    Platform::Runtime rt{Platform::RuntimeOptions{BuildPaths::Assets(), {1280, 720}}};
     LarkmoorList* list = nullptr;
     std::vector<Item> items;
 

@@ -47,7 +47,7 @@ function(larkmoor_browser_app)
   file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp)
   add_executable(larkmoor_app ${APP_SOURCES})
   set_target_properties(larkmoor_app PROPERTIES OUTPUT_NAME larkmoor SUFFIX .js)
-  target_compile_definitions(larkmoor_app PRIVATE LARKMOOR_DEFAULT_ASSETS="/assets")
+  larkmoor_build_paths(larkmoor_app DefaultAssets /assets)
   # Only the command line throws (a page address with unusable options).
   target_compile_options(larkmoor_app PRIVATE -fexceptions)
   larkmoor_link(larkmoor_app WITH_SDL)

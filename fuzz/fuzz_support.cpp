@@ -5,6 +5,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "BuildPaths.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -20,7 +21,7 @@ fs::path MakeScratch() {
     fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     fs::path dir = base / ("larkmoor-fuzz-" + std::to_string(getpid()));
     fs::remove_all(dir);
-    const fs::path real = LARKMOOR_ASSETS;
+    const fs::path real = BuildPaths::Assets();
     fs::create_directories(dir / "assets" / "scenes");
     fs::create_directories(dir / "data");
     for (const char* linked : {"resources", "fonts", "settings", "documents"})

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "ads/AdInterstitialManager.h"
 #include "ads/AdRewardManager.h"
 #include "ads/AdSystem.h"
@@ -35,7 +36,7 @@ struct AdSetUp : ::testing::Test {
         setenv(Platform::HouseAdSettings::EnvironmentVariable, "", 1);
         log = std::make_unique<Platform::LogCapture>();
         rt = std::make_unique<Platform::Runtime>(
-            Platform::RuntimeOptions{std::string(LARKMOOR_FIXTURES) + "/ads", {1280, 720}, 0.25f});
+            Platform::RuntimeOptions{std::string(BuildPaths::Fixtures()) + "/ads", {1280, 720}, 0.25f});
         rt->LoadBuildList();
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
 #include "checkout_support.h"
 
+#include "BuildPaths.h"
 #include "core/GamePersisters.h"
 #include "core/TalEngine.h"
 #include "game/LarkmoorPersister.h"
@@ -17,7 +18,7 @@ App::App(const std::string& dataDir) {
     Platform::DataFolder::SetPath(dataDir);
     Heard().clear();
     Platform::RuntimeOptions options;
-    options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/checkout";
+    options.assetsDir = std::string(BuildPaths::Fixtures()) + "/checkout";
     options.fixedDeltaTime = kDt;
     rt = std::make_unique<Platform::Runtime>(options);
     rt->LoadBuildList();

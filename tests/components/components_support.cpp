@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuildPaths.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -27,7 +28,7 @@ void Stage::Boot(const std::string& scene) {
     Heard().clear();
     Platform::Input::Reset();
     Platform::RuntimeOptions options;
-    options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/components";
+    options.assetsDir = std::string(BuildPaths::Fixtures()) + "/components";
     options.fixedDeltaTime = kDt;
     rt = std::make_unique<Platform::Runtime>(options);
     rt->LoadBuildList();

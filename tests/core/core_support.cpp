@@ -1,5 +1,6 @@
 #include "core_support.h"
 
+#include "BuildPaths.h"
 #include "platform/ScriptRegistry.h"
 
 namespace CoreTest {
@@ -72,7 +73,7 @@ void SettingsPersister::StartPersister(Talvero::GamePersisters&) {
 }
 
 std::string FixtureAssets() {
-    return std::string(LARKMOOR_FIXTURES) + "/core";
+    return std::string(BuildPaths::Fixtures()) + "/core";
 }
 
 } // namespace CoreTest

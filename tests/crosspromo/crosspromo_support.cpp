@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "core/GamePersisters.h"
 #include "core/TalEngine.h"
 #include "crosspromo/CrossPromoBanner.h"
@@ -117,7 +118,8 @@ Game::Game(const std::string& dataDir, const std::string& feedUrl, int interval,
     Write(assets.File("resources/systems/GamePersisters.json"), persisters);
     // The game's own template with its banner and pop-up, pointed at the test's feed; its scene
     // lists left empty, which means the first scene only.
-    json managerObj = json::parse(TestSupport::ReadText(LARKMOOR_ASSETS "/resources/systems/CrossPromoManager.json"));
+    json managerObj = json::parse(TestSupport::ReadText(std::string(BuildPaths::Assets()) +
+                                                        "/resources/systems/CrossPromoManager.json"));
     for (json& script : managerObj["scripts"]) {
         if (script["type"] != "CrossPromoManager") continue;
         script["m_jsonUrlAndroid"] = feedUrl;
@@ -127,7 +129,8 @@ Game::Game(const std::string& dataDir, const std::string& feedUrl, int interval,
         script["m_indexScenePopup"] = json::array();
     }
     Write(assets.File("resources/systems/CrossPromoManager.json"), managerObj);
-    std::filesystem::create_directory_symlink(LARKMOOR_ASSETS "/resources/sprites", assets.File("resources/sprites"));
+    std::filesystem::create_directory_symlink(std::string(BuildPaths::Assets()) + "/resources/sprites",
+                                              assets.File("resources/sprites"));
     Platform::RuntimeOptions options;
     options.assetsDir = assets.path;
     rt = std::make_unique<Platform::Runtime>(options);

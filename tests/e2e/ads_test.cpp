@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "e2e/e2e_support.h"
 
 using namespace E2eTest;
 
 namespace {
 
-const std::string Dir = LARKMOOR_E2E_ADS;
+const std::string Dir = std::string(BuildPaths::E2eRuns()) + "/ads";
 
 // The index of the first log record containing text at or after from, or -1.
 long FindLog(const std::vector<TraceRecord>& trace, const std::string& text, long from = 0) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ads/AdSystem.h"
 #include "audio/AudioSystem.h"
 #include "audio/BgmManager.h"
@@ -73,7 +74,7 @@ struct AssetsRun {
     std::string dataDir;
     bool keepSave = false;
     Platform::LogCapture log;
-    Platform::Runtime rt{Platform::RuntimeOptions{LARKMOOR_ASSETS, {1280, 720}, 1.0f / 60.0f}};
+    Platform::Runtime rt{Platform::RuntimeOptions{BuildPaths::Assets(), {1280, 720}, 1.0f / 60.0f}};
 };
 
 std::string Errors(const Platform::LogCapture& log) {

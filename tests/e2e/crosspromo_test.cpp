@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "e2e/e2e_support.h"
 
 using namespace E2eTest;
@@ -37,7 +38,7 @@ class FeedServer {
             res.set_content(Feed(), "application/json");
         });
         m_server.Get(R"(/icons/([a-z_]+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
-            std::string picture = ReadText(std::string(LARKMOOR_ASSETS) + "/resources/cartitems/" +
+            std::string picture = ReadText(std::string(BuildPaths::Assets()) + "/resources/cartitems/" +
                                            req.matches[1].str() + ".png");
             if (picture.empty()) res.status = 404;
             res.set_content(picture, "image/png");
@@ -73,7 +74,7 @@ class FeedServer {
 // The game's assets, shared through links, with its own copy of the system templates whose
 // cross-promotion reads the feed at feedUrl.
 void MakeAssets(const fs::path& dir, const std::string& feedUrl) {
-    const fs::path real = LARKMOOR_ASSETS;
+    const fs::path real = BuildPaths::Assets();
     fs::create_directories(dir / "resources");
     for (const auto& entry : fs::directory_iterator(real))
         if (entry.path().filename() != "resources") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
@@ -99,10 +100,10 @@ TEST(CrossPromoPlay, TheTitleMenuShowsTheFeedAndItsIconsOpenTheirStorePages) {
         fs::create_directories(dir / "data");
         // The grown-ups have answered the consent screen before.
         std::ofstream(dir / "data/privacypolicy.txt") << R"({"m_firstStart":false})";
-        const std::string command = "cd '" + dir.string() + "' && '" + LARKMOOR_EXE +
+        const std::string command = "cd '" + dir.string() + "' && '" + BuildPaths::GameExe() +
                                     "' --headless --size " + size + " --assets '" + (root / "assets").string() +
-                                    "' --data-dir data --trace trace.jsonl --script '" LARKMOOR_E2E_CROSSPROMO_SCRIPT
-                                    "' > out.txt 2>&1";
+                                    "' --data-dir data --trace trace.jsonl --script '" +
+                                    BuildPaths::CrossPromoScript() + "' > out.txt 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << ReadText((dir / "out.txt").string());
 
         std::vector<std::string> links = Events(ReadTrace((dir / "trace.jsonl").string()), "link:");

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "e2e/e2e_support.h"
 
 extern char** environ;
@@ -38,7 +39,7 @@ struct Outcome {
 // Runs the game in dir and kills it after the given time, unless it ends before.
 Outcome RunGame(const fs::path& dir, const std::vector<std::string>& args,
                 std::chrono::milliseconds killAfter) {
-    std::vector<std::string> words = {LARKMOOR_EXE, "--headless"};
+    std::vector<std::string> words = {BuildPaths::GameExe(), "--headless"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& w : words)
@@ -76,7 +77,7 @@ Outcome RunGame(const fs::path& dir, const std::vector<std::string>& args,
 
 // The round; once the consent screen has been answered it does not show again, so its tap goes.
 std::string RoundScript(bool consentGiven) {
-    std::istringstream in(ReadText(LARKMOOR_E2E_SCRIPT));
+    std::istringstream in(ReadText(BuildPaths::RoundScript()));
     std::string out;
     for (std::string line; std::getline(in, line);)
         if (!consentGiven || line.find("PrivacyPolicyManager") == std::string::npos) out += line + "\n";

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "e2e/e2e_support.h"
 
 using namespace E2eTest;
 
 namespace {
 
-const std::string Dir = LARKMOOR_E2E_RATE;
+const std::string Dir = std::string(BuildPaths::E2eRuns()) + "/rate";
 const std::string StoreLink =
     "link:https://play.google.com/store/apps/details?id=com.larkmoorkids.supermarket";
 

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "e2e/e2e_support.h"
 
 using namespace E2eTest;
 
 namespace {
 
-const std::string Round = LARKMOOR_E2E_ROUND;
+const std::string Round = std::string(BuildPaths::E2eRuns()) + "/round";
 const std::vector<std::string> Aisles = {"fruit", "vegetables", "bakery", "dairy"};
 
 // One run of round.txt per window size, each in its own folder named after the size.

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "e2e/e2e_support.h"
 
 using namespace E2eTest;
 
 namespace {
 
-const std::string Dir = LARKMOOR_E2E_STATIONS;
+const std::string Dir = std::string(BuildPaths::E2eRuns()) + "/stations";
 
 class StationsOutput : public ::testing::Test {
   protected:

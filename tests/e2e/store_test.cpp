@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "e2e/e2e_support.h"
 
 using namespace E2eTest;
 
 namespace {
 
-const std::string Store = LARKMOOR_E2E_STORE;
+const std::string Store = std::string(BuildPaths::E2eRuns()) + "/store";
 const std::vector<std::string> Sizes = {"1280x720", "2560x1080", "720x1280"};
 // The aisles in the order of their numbers on the lobby's list (the pictures aisle1 .. aisle12).
 const std::vector<std::string> Aisles = {"fruit", "vegetables", "bakery", "dairy",   "fish",    "toys",

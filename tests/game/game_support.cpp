@@ -1,5 +1,6 @@
 #include "game_support.h"
 
+#include "BuildPaths.h"
 #include "platform/ScriptRegistry.h"
 
 namespace GameTest {
@@ -7,7 +8,7 @@ namespace GameTest {
 PLATFORM_REGISTER_SCRIPT(EventLog);
 
 std::string FixtureAssets() {
-    return std::string(LARKMOOR_FIXTURES) + "/game";
+    return std::string(BuildPaths::Fixtures()) + "/game";
 }
 
 GameRun::GameRun() {

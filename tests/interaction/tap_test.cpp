@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "interaction/interaction_support.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -155,7 +156,7 @@ struct TapGame : ::testing::Test {
     struct Run {
         Platform::LogCapture log;
         Platform::Runtime rt{
-            Platform::RuntimeOptions{std::string(LARKMOOR_FIXTURES) + "/interaction", {1280, 720}}};
+            Platform::RuntimeOptions{std::string(BuildPaths::Fixtures()) + "/interaction", {1280, 720}}};
         Run() {
             Platform::Input::Reset();
             rt.LoadBuildList();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "BuildPaths.h"
 #include "core/GamePersisters.h"
 #include "core/TalEngine.h"
 #include "platform/Files.h"
@@ -27,7 +28,7 @@ std::string FreshFolder() {
 
 LobbyRig::LobbyRig()
     : dataDir(FreshFolder()), previousDataDir(Platform::DataFolder::Path()),
-      rt(Platform::RuntimeOptions{std::string(LARKMOOR_FIXTURES) + "/lobby"}) {
+      rt(Platform::RuntimeOptions{std::string(BuildPaths::Fixtures()) + "/lobby"}) {
     Platform::DataFolder::SetPath(dataDir);
     rt.LoadBuildList();
     rt.LoadSceneNow("boot");

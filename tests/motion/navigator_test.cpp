@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/TalEngine.h"
@@ -18,7 +19,7 @@ namespace {
 // "ev_nowhere".
 struct Doorway {
     Platform::LogCapture log;
-    Platform::Runtime rt{Platform::RuntimeOptions{std::string(LARKMOOR_FIXTURES) + "/motion"}};
+    Platform::Runtime rt{Platform::RuntimeOptions{std::string(BuildPaths::Fixtures()) + "/motion"}};
 
     Doorway() {
         rt.LoadBuildList();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -8,7 +9,7 @@
 using namespace Platform;
 
 namespace {
-const std::string kAssets = std::string(LARKMOOR_FIXTURES) + "/platform/assets";
+const std::string kAssets = std::string(BuildPaths::Fixtures()) + "/platform/assets";
 }
 
 TEST(Resources, SpritesKnowTheirPixelSizeAndFoldersLoadSorted) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "BuildPaths.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -63,7 +64,7 @@ json Damaged(const json& original, std::mt19937& rng) {
 } // namespace
 
 TEST(Robustness, DamagedScenesLoadAndPlayWithoutCrashing) {
-    const fs::path realAssets = LARKMOOR_ASSETS;
+    const fs::path realAssets = BuildPaths::Assets();
     ASSERT_TRUE(fs::exists(realAssets / "scenes" / "build.json"));
     const fs::path dir = PlatformTest::TempDir("damaged");
     fs::create_directories(dir / "scenes");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
@@ -13,7 +14,7 @@ using PlatformTest::Recorder;
 using Strings = std::vector<std::string>;
 
 namespace {
-const std::string kAssets = std::string(LARKMOOR_FIXTURES) + "/platform/assets";
+const std::string kAssets = std::string(BuildPaths::Fixtures()) + "/platform/assets";
 
 struct Scenes : ::testing::Test {
     LogCapture log;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "BuildPaths.h"
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/TalEngine.h"
@@ -53,7 +54,7 @@ Stage::Stage() {
     Platform::DataFolder::SetPath(data.path);
     Heard().clear();
     Platform::RuntimeOptions options;
-    options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/presentation";
+    options.assetsDir = std::string(BuildPaths::Fixtures()) + "/presentation";
     options.fixedDeltaTime = kDt;
     rt = std::make_unique<Platform::Runtime>(options);
     rt->LoadBuildList();

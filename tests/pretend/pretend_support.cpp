@@ -1,5 +1,6 @@
 #include "pretend_support.h"
 
+#include "BuildPaths.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
 #include "pretend/ActivatorEv.h"
@@ -154,7 +155,7 @@ ActivatorEv Activator(EventScope scope, std::string eventId, bool flag) {
 }
 
 std::string FixtureAssets() {
-    return std::string(LARKMOOR_FIXTURES) + "/pretend";
+    return std::string(BuildPaths::Fixtures()) + "/pretend";
 }
 
 } // namespace PretendTest

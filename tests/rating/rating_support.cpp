@@ -1,11 +1,12 @@
 #include "rating_support.h"
 
+#include "BuildPaths.h"
 #include "platform/Files.h"
 
 namespace RatingTest {
 
 GameRun::GameRun(const std::string& dataFolder)
-    : rt(Platform::RuntimeOptions{LARKMOOR_ASSETS, {1280, 720}, 0.125f}) {
+    : rt(Platform::RuntimeOptions{BuildPaths::Assets(), {1280, 720}, 0.125f}) {
     Platform::DataFolder::SetPath(dataFolder);
     m_hook = Platform::Trace::AddEventHook([this](std::string_view id) { events.emplace_back(id); });
     rt.LoadBuildList();

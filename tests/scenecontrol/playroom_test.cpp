@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -37,7 +38,7 @@ struct Playroom {
     }
     static Platform::RuntimeOptions Options() {
         Platform::RuntimeOptions o;
-        o.assetsDir = std::string(LARKMOOR_FIXTURES) + "/scenecontrol";
+        o.assetsDir = std::string(BuildPaths::Fixtures()) + "/scenecontrol";
         o.screenSize = {1280, 720};
         return o;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
@@ -14,7 +15,7 @@ using Platform::Vec2;
 
 namespace {
 std::string Assets() {
-    return std::string(LARKMOOR_FIXTURES) + "/scenecontrol";
+    return std::string(BuildPaths::Fixtures()) + "/scenecontrol";
 }
 } // namespace
 

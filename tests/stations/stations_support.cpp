@@ -1,5 +1,6 @@
 #include "stations_support.h"
 
+#include "BuildPaths.h"
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/GamePersisters.h"
@@ -20,7 +21,7 @@ App::App() {
     Platform::DataFolder::SetPath(data.path);
     Heard().clear();
     Platform::RuntimeOptions options;
-    options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/stations";
+    options.assetsDir = std::string(BuildPaths::Fixtures()) + "/stations";
     options.fixedDeltaTime = kDt;
     rt = std::make_unique<Platform::Runtime>(options);
     rt->LoadBuildList();

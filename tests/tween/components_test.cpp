@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
@@ -43,7 +44,7 @@ class TweenPanel : public ::testing::Test {
     }
 
     Platform::LogCapture m_log;
-    Platform::Runtime m_rt{Platform::RuntimeOptions{LARKMOOR_FIXTURES "/tween/panel"}};
+    Platform::Runtime m_rt{Platform::RuntimeOptions{std::string(BuildPaths::Fixtures()) + "/tween/panel"}};
 };
 
 TEST_F(TweenPanel, EveryFieldOfTheSceneIsKnown) {

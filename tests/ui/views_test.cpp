@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -38,7 +39,7 @@ struct Views {
 
     explicit Views(bool stackable = false, TweenerType type = TweenerType::Simultaneous) {
         Platform::RuntimeOptions options;
-        options.assetsDir = std::string(LARKMOOR_FIXTURES) + "/ui";
+        options.assetsDir = std::string(BuildPaths::Fixtures()) + "/ui";
         options.fixedDeltaTime = kDt;
         rt = std::make_unique<Platform::Runtime>(options);
         rt->LoadBuildList();

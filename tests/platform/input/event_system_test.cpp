@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "platform/EventTrigger.h"
 #include "platform/Input.h"
 #include "platform/input/input_support.h"
@@ -225,7 +226,7 @@ TEST(EventSystem, ObjectsDestroyedOrReplacedDuringAPressGetNothingMore) {
 }
 
 TEST(EventSystem, SceneReplacedDuringAPressForgetsThePress) {
-    Stage stage(LARKMOOR_FIXTURES "/input");
+    Stage stage(std::string(BuildPaths::Fixtures()) + "/input");
     ASSERT_TRUE(stage.Rt().LoadBuildList());
     ASSERT_TRUE(stage.Rt().LoadSceneNow("one"));
     Journal j;

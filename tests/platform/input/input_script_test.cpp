@@ -7,6 +7,7 @@
 #include <source_location>
 #include <unistd.h>
 
+#include "BuildPaths.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
@@ -146,7 +147,7 @@ TEST(InputScript, WaitsCountSecondsAndFrames) {
 }
 
 TEST(InputScript, ChecksPassWhenTheirThingHasHappened) {
-    Stage stage(LARKMOOR_FIXTURES "/input");
+    Stage stage(std::string(BuildPaths::Fixtures()) + "/input");
     ASSERT_TRUE(stage.Rt().LoadBuildList());
     InputScript s;
     ASSERT_TRUE(s.Parse("expect-log \"sprite not found: nothing/here\"\n"
@@ -188,7 +189,7 @@ TEST(InputScript, FailedChecksStopTheScriptWithAReason) {
         {"screenshot shot.png", "cannot take the screenshot 'shot.png'"},
     };
     for (const auto& c : cases) {
-        Stage stage(LARKMOOR_FIXTURES "/input");
+        Stage stage(std::string(BuildPaths::Fixtures()) + "/input");
         ASSERT_TRUE(stage.Rt().LoadBuildList());
         ASSERT_TRUE(stage.Rt().LoadSceneNow("one"));
         InputScript s;
@@ -221,7 +222,7 @@ TEST(TraceWriter, WritesEventsScenesLogsAndPointerDeliveriesAsJsonLines) {
     std::string file = ::testing::TempDir() + "/trace_test_" + std::to_string(getpid()) + ".jsonl";
     unsigned warnedAt = 0;
     {
-        Stage stage(LARKMOOR_FIXTURES "/input");
+        Stage stage(std::string(BuildPaths::Fixtures()) + "/input");
         ASSERT_TRUE(stage.Rt().LoadBuildList());
         TraceWriter trace(stage.Rt());
         ASSERT_TRUE(trace.Open(file));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "platform/window/window_support.h"
 
 using namespace WindowTest;
@@ -12,9 +13,9 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const std::string Shapes = LARKMOOR_FIXTURES "/window/shapes";
-const std::string Play = LARKMOOR_FIXTURES "/window/play";
-const std::string TapAndDrag = LARKMOOR_FIXTURES "/window/scripts/tap_and_drag.txt";
+const std::string Shapes = std::string(BuildPaths::Fixtures()) + "/window/shapes";
+const std::string Play = std::string(BuildPaths::Fixtures()) + "/window/play";
+const std::string TapAndDrag = std::string(BuildPaths::Fixtures()) + "/window/scripts/tap_and_drag.txt";
 
 std::string TestDir() {
     return FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());

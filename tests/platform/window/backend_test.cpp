@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/window_support.h"
@@ -13,7 +14,7 @@ namespace {
 struct HeadlessBackend {
     HeadlessBackend() {
         RuntimeOptions o;
-        o.assetsDir = LARKMOOR_FIXTURES "/window/shapes";
+        o.assetsDir = std::string(BuildPaths::Fixtures()) + "/window/shapes";
         rt = std::make_unique<Runtime>(o);
         EXPECT_TRUE(rt->LoadBuildList());
         backend = std::make_unique<Sdl::Backend>(*rt);
@@ -21,7 +22,7 @@ struct HeadlessBackend {
         bo.headless = true;
         bo.width = 640;
         bo.height = 360;
-        bo.fontsDir = LARKMOOR_ASSETS "/fonts";
+        bo.fontsDir = std::string(BuildPaths::Assets()) + "/fonts";
         EXPECT_TRUE(backend->Open(bo)) << backend->Error();
         EXPECT_TRUE(rt->LoadSceneNow("shapes"));
     }

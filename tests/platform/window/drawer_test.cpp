@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "platform/Graphics.h"
 #include "platform/Pixels.h"
 #include "platform/Resources.h"
@@ -21,13 +22,14 @@ class Shapes {
   public:
     Shapes(int width, int height) {
         RuntimeOptions o;
-        o.assetsDir = LARKMOOR_FIXTURES "/window/shapes";
+        o.assetsDir = std::string(BuildPaths::Fixtures()) + "/window/shapes";
         o.screenSize = {static_cast<float>(width), static_cast<float>(height)};
         rt = std::make_unique<Runtime>(o);
         EXPECT_TRUE(rt->LoadBuildList());
         EXPECT_TRUE(rt->LoadSceneNow("shapes"));
         EXPECT_TRUE(screen.OpenHeadless(width, height));
-        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+        drawer =
+            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
     }
     Picture Draw() {
         drawer->Draw(*rt);

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BuildPaths.h"
+
 namespace WindowTest {
 
 Rgb Picture::At(int x, int yUp) const {
@@ -41,7 +43,7 @@ bool LoadPng(const std::string& file, Picture& out) {
 ExeResult RunExe(const std::string& dir, const std::string& args, const std::string& prefix) {
     std::string err = dir + "/stderr.txt";
     std::string cmd = "cd '" + dir + "' && SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy " + prefix +
-                      " '" + LARKMOOR_EXE + "' --data-dir '" + dir + "/data' " + args + " > '" + dir +
+                      " '" + BuildPaths::GameExe() + "' --data-dir '" + dir + "/data' " + args + " > '" + dir +
                       "/stdout.txt' 2> '" + err + "'";
     int status = std::system(cmd.c_str());
     ExeResult r;
