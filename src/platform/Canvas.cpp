@@ -50,10 +50,17 @@ void CanvasScaler::Fields(FieldVisitor& v) {
     v.Field("m_referenceResolution", m_referenceResolution);
     v.Field("m_screenMatchMode", m_screenMatchMode);
     v.Field("m_matchWidthOrHeight", m_matchWidthOrHeight);
+    v.Field("m_portraitReferenceResolution", m_portraitReferenceResolution);
+}
+
+Vec2 CanvasScaler::ReferenceFor(Vec2 screen) const {
+    Vec2 portrait = m_portraitReferenceResolution;
+    if (LayoutFor(screen) == ScreenLayout::Portrait && portrait.x > 0 && portrait.y > 0) return portrait;
+    return m_referenceResolution;
 }
 
 float CanvasScaler::FactorFor(Vec2 screen) const {
-    Vec2 ref = m_referenceResolution;
+    Vec2 ref = ReferenceFor(screen);
     if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
     float sx = screen.x / ref.x, sy = screen.y / ref.y;
     switch (m_screenMatchMode) {

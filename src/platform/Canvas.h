@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Math.h"
 #include "platform/Script.h"
+#include "platform/UiRect.h"
 
 namespace Platform {
 
@@ -37,6 +38,11 @@ class CanvasScaler : public Script {
 
     Vec2 ReferenceResolution() const { return m_referenceResolution; }
     void SetReferenceResolution(Vec2 r) { m_referenceResolution = r; }
+    // The reference for screens taller than wide; (0, 0), the default, keeps the one reference.
+    Vec2 PortraitReferenceResolution() const { return m_portraitReferenceResolution; }
+    void SetPortraitReferenceResolution(Vec2 r) { m_portraitReferenceResolution = r; }
+    // The reference a screen of the given pixel size is scaled against.
+    Vec2 ReferenceFor(Vec2 screen) const;
     ScreenMatchMode MatchMode() const { return m_screenMatchMode; }
     void SetMatchMode(ScreenMatchMode m) { m_screenMatchMode = m; }
     float MatchWidthOrHeight() const { return m_matchWidthOrHeight; }
@@ -47,6 +53,7 @@ class CanvasScaler : public Script {
 
   private:
     Vec2 m_referenceResolution{1920, 1080};
+    Vec2 m_portraitReferenceResolution{0, 0};
     ScreenMatchMode m_screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float m_matchWidthOrHeight = 0;
 };

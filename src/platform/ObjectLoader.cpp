@@ -90,8 +90,9 @@ json MergeTemplateNode(const json& base, const json& overrides, int depth) {
             MergeScripts(result["scripts"], *it);
         else if (key == "children" && it->is_array() && depth < ObjectLoader::MaxDepth)
             MergeChildren(result["children"], *it, depth);
-        else if (key == "rect" && it->is_object() && result.contains("rect") && result["rect"].is_object())
-            result["rect"].update(*it);
+        else if ((key == "rect" || key == "portrait") && it->is_object() && result.contains(key) &&
+                 result[key].is_object())
+            result[key].update(*it);
         else
             result[key] = *it;
     }
@@ -170,6 +171,7 @@ SceneObject* ObjectLoader::Build(const json& rawNode, SceneObject& parent, Scene
             Report(here, "'rect' must be an object");
         }
     }
+    if (auto p = node.find("portrait"); p != node.end()) ReadPortrait(*p, obj->Rect(), here);
 
     if (auto s = node.find("scripts"); s != node.end()) {
         if (!s->is_array()) {
@@ -216,11 +218,35 @@ SceneObject* ObjectLoader::Build(const json& rawNode, SceneObject& parent, Scene
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& k = it.key();
-        if (k != "name" && k != "active" && k != "rect" && k != "scripts" && k != "children" &&
-            k != "template")
+        if (k != "name" && k != "active" && k != "rect" && k != "portrait" && k != "scripts" &&
+            k != "children" && k != "template")
             Report(here, "unknown member '" + k + "'");
     }
     return obj;
+}
+
+void ObjectLoader::ReadPortrait(const json& node, UiRect& rect, const std::string& here) {
+    const std::string place = here + "/portrait";
+    if (!node.is_object()) {
+        Report(place, std::string(PortraitIgnored) + ": 'portrait' must be an object");
+        return;
+    }
+    // Fields it does not give stay as the rectangle has them.
+    UiPlacement portrait = rect.Placement();
+    int problems = 0;
+    auto reporter = [this, &problems](const std::string& p, const std::string& m) {
+        ++problems;
+        Report(p, m);
+    };
+    JsonFieldReader reader(node, place, reporter, {}, true);
+    portrait.Fields(reader);
+    reader.Finish();
+    // Half a placement is worse than none: with any fault the object keeps its one placement.
+    if (problems > 0) {
+        Report(place, PortraitIgnored);
+        return;
+    }
+    rect.SetPortraitPlacement(portrait, LayoutFor(Runtime::CurrentScreenSize()));
 }
 
 bool ObjectLoader::LoadScene(const json& doc, SceneObject& sceneRoot) {
@@ -306,10 +332,16 @@ json SerializeObject(const SceneObject& root, std::vector<SceneObject*>& externa
         ordered_json node = ordered_json::object();
         node["name"] = o.Name();
         node["active"] = o.ActiveSelf();
-        ordered_json rect = ordered_json::object();
-        JsonFieldWriter rw(rect, namer);
-        o.Rect().Fields(rw);
-        node["rect"] = rect;
+        // The landscape placement is the rectangle's own; a portrait one goes beside it.
+        auto placement = [&namer](UiPlacement p) {
+            ordered_json written = ordered_json::object();
+            JsonFieldWriter w(written, namer);
+            p.Fields(w);
+            return written;
+        };
+        node["rect"] = placement(o.Rect().PlacementFor(ScreenLayout::Landscape));
+        if (o.Rect().HasPortraitPlacement())
+            node["portrait"] = placement(o.Rect().PlacementFor(ScreenLayout::Portrait));
         ordered_json scripts = ordered_json::array();
         for (size_t i = 1; i < o.ScriptCount(); ++i) {
             Script* s = o.ScriptAt(i);

@@ -11,10 +11,13 @@ namespace Platform {
 class SceneObject;
 class ObjectTemplate;
 class Resources;
+class UiRect;
 
 // Builds scene objects from the JSON object format shared by scene files and object templates:
 //   {"name": "Cart", "active": true, "rect": {UiRect fields}, "scripts": [{"type": "Image", ...fields}],
 //    "children": [...]}
+// "portrait": {UiRect fields} is an optional second placement for screens taller than wide; the
+// fields it leaves out are those of "rect". Faulty portrait data is logged and left out.
 // A node may instead name a template, {"template": "goods/apple", ...}, and override its name,
 // activity, rectangle, script fields (matched by type and order) and children (matched by name).
 // References are paths of child names from the nearest template instance (or the file's top);
@@ -24,6 +27,8 @@ class ObjectLoader {
   public:
     // Objects deeper than this below the node a load starts from are refused with their branch.
     static constexpr int MaxDepth = 256;
+    // Logged when an object's portrait placement is unusable and the object keeps its one placement.
+    static constexpr const char* PortraitIgnored = "portrait placement left out";
 
     ObjectLoader(Resources& resources, std::string file);
 
@@ -49,6 +54,7 @@ class ObjectLoader {
                        const std::string& place, int depth);
     const nlohmann::json* Expand(const nlohmann::json& node, const std::string& place, int depth);
     void Report(const std::string& place, const std::string& message);
+    void ReadPortrait(const nlohmann::json& node, UiRect& rect, const std::string& here);
 
     Resources& m_resources;
     std::string m_file;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
 #include "platform/Script.h"
+#include "platform/UiRect.h"
 
 namespace Platform {
 
@@ -317,6 +318,21 @@ void Runtime::UpdateScripts(float dt) {
                                      [](unsigned o, const Script* x) { return o < x->m_updateOrder; });
         i = static_cast<size_t>(next - m_updateList.begin()) - 1;
     }
+}
+
+static void UseLayoutInBranch(SceneObject& obj, ScreenLayout layout) {
+    obj.Rect().UseLayout(layout);
+    for (size_t i = 0; i < obj.ChildCount(); ++i)
+        UseLayoutInBranch(*obj.Child(i), layout);
+}
+
+void Runtime::SetScreenSize(Vec2 size) {
+    const ScreenLayout before = LayoutFor(m_screenSize);
+    m_screenSize = size;
+    const ScreenLayout now = LayoutFor(size);
+    if (now == before) return;
+    UseLayoutInBranch(*m_keptRoot, now);
+    UseLayoutInBranch(*m_sceneRoot, now);
 }
 
 void Runtime::Step(float dt) {

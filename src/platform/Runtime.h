@@ -81,7 +81,9 @@ class Runtime {
     double Time() const { return m_time; }
     long long FrameCount() const { return m_frame; }
     Vec2 ScreenSize() const { return m_screenSize; }
-    void SetScreenSize(Vec2 size) { m_screenSize = size; }
+    // A new size that turns the screen (landscape to portrait or back) swaps the placements of
+    // every rectangle that has a portrait one.
+    void SetScreenSize(Vec2 size);
 
     // --- frame loop
     // One frame with the given frame time.

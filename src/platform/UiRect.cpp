@@ -9,18 +9,42 @@ namespace Platform {
 
 PLATFORM_REGISTER_SCRIPT(UiRect);
 
+void UiPlacement::Fields(FieldVisitor& v) {
+    v.Field("m_anchorMin", anchorMin);
+    v.Field("m_anchorMax", anchorMax);
+    v.Field("m_pivot", pivot);
+    v.Field("m_anchoredPosition", anchoredPosition);
+    v.Field("m_sizeDelta", sizeDelta);
+    v.Field("m_localScale", localScale);
+    v.Field("m_rotation", rotationZ);
+}
+
 void UiRect::Fields(FieldVisitor& v) {
-    v.Field("m_anchorMin", m_anchorMin);
-    v.Field("m_anchorMax", m_anchorMax);
-    v.Field("m_pivot", m_pivot);
-    v.Field("m_anchoredPosition", m_anchoredPosition);
-    v.Field("m_sizeDelta", m_sizeDelta);
-    v.Field("m_localScale", m_localScale);
-    v.Field("m_rotation", m_rotationZ);
+    m_at.Fields(v);
+}
+
+const UiPlacement& UiRect::PlacementFor(ScreenLayout layout) const {
+    return m_other && layout != m_layout ? *m_other : m_at;
+}
+
+void UiRect::SetPortraitPlacement(const UiPlacement& portrait, ScreenLayout layout) {
+    if (m_other && m_layout == ScreenLayout::Portrait) {
+        m_at = portrait;
+    } else {
+        m_other = std::make_unique<UiPlacement>(portrait);
+        m_layout = ScreenLayout::Landscape;
+    }
+    UseLayout(layout);
+}
+
+void UiRect::UseLayout(ScreenLayout layout) {
+    if (!m_other || layout == m_layout) return;
+    std::swap(m_at, *m_other);
+    m_layout = layout;
 }
 
 float UiRect::LocalEulerZ() const {
-    float r = std::fmod(m_rotationZ, 360.0f);
+    float r = std::fmod(m_at.rotationZ, 360.0f);
     if (r < 0) r += 360.0f;
     return r;
 }
@@ -33,7 +57,7 @@ UiRect* UiRect::ParentRect() const {
 void UiRect::ParentFrame(Vec2& size, Vec2& min) const {
     if (UiRect* p = ParentRect()) {
         size = p->Size();
-        min = -Vec2::Scale(size, p->m_pivot);
+        min = -Vec2::Scale(size, p->m_at.pivot);
         return;
     }
     // Top objects lie on the screen, origin at its lower-left corner.
@@ -45,12 +69,12 @@ Vec2 UiRect::Size() const {
     if (m_canvas) return m_canvas->CanvasSize();
     Vec2 ps, pmin;
     ParentFrame(ps, pmin);
-    return Vec2::Scale(ps, m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return Vec2::Scale(ps, m_at.anchorMax - m_at.anchorMin) + m_at.sizeDelta;
 }
 
 Rect UiRect::LocalRect() const {
     Vec2 s = Size();
-    Vec2 mn = -Vec2::Scale(s, m_pivot);
+    Vec2 mn = -Vec2::Scale(s, m_at.pivot);
     return {mn.x, mn.y, s.x, s.y};
 }
 
@@ -58,37 +82,37 @@ void UiRect::SetSizeWithCurrentAnchors(int axis, float size) {
     Vec2 ps, pmin;
     ParentFrame(ps, pmin);
     if (axis == 0)
-        m_sizeDelta.x = size - ps.x * (m_anchorMax.x - m_anchorMin.x);
+        m_at.sizeDelta.x = size - ps.x * (m_at.anchorMax.x - m_at.anchorMin.x);
     else
-        m_sizeDelta.y = size - ps.y * (m_anchorMax.y - m_anchorMin.y);
+        m_at.sizeDelta.y = size - ps.y * (m_at.anchorMax.y - m_at.anchorMin.y);
 }
 
 void UiRect::SetOffsetMin(Vec2 v) {
     Vec2 d = v - OffsetMin();
-    m_sizeDelta -= d;
-    m_anchoredPosition += Vec2::Scale(d, Vec2(1, 1) - m_pivot);
+    m_at.sizeDelta -= d;
+    m_at.anchoredPosition += Vec2::Scale(d, Vec2(1, 1) - m_at.pivot);
 }
 
 void UiRect::SetOffsetMax(Vec2 v) {
     Vec2 d = v - OffsetMax();
-    m_sizeDelta += d;
-    m_anchoredPosition += Vec2::Scale(d, m_pivot);
+    m_at.sizeDelta += d;
+    m_at.anchoredPosition += Vec2::Scale(d, m_at.pivot);
 }
 
 Vec2 UiRect::LocalPosition() const {
     Vec2 ps, pmin;
     ParentFrame(ps, pmin);
-    Vec2 a{Lerp(m_anchorMin.x, m_anchorMax.x, m_pivot.x), Lerp(m_anchorMin.y, m_anchorMax.y, m_pivot.y)};
-    return pmin + Vec2::Scale(ps, a) + m_anchoredPosition;
+    Vec2 a{Lerp(m_at.anchorMin.x, m_at.anchorMax.x, m_at.pivot.x), Lerp(m_at.anchorMin.y, m_at.anchorMax.y, m_at.pivot.y)};
+    return pmin + Vec2::Scale(ps, a) + m_at.anchoredPosition;
 }
 
 void UiRect::SetLocalPosition(Vec2 p) {
-    m_anchoredPosition += p - LocalPosition();
+    m_at.anchoredPosition += p - LocalPosition();
 }
 
 Affine UiRect::LocalMatrix() const {
     if (m_canvas) return m_canvas->CanvasMatrix();
-    return Affine::Trs(LocalPosition(), m_rotationZ, {m_localScale.x, m_localScale.y});
+    return Affine::Trs(LocalPosition(), m_at.rotationZ, {m_at.localScale.x, m_at.localScale.y});
 }
 
 Affine UiRect::WorldMatrix() const {
