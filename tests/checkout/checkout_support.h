@@ -1,21 +1,14 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Runtime.h"
 #include "platform/Script.h"
 #include "pretend/PtdComponentActive.h"
-#include "pretend/PtdGameController.h"
+#include "support/app_support.h"
 #include "support/ear_support.h"
 #include "support/files_support.h"
 #include "tween/ITween.h"
-
-namespace Larkmoor {
-class LarkmoorPersister;
-}
 
 namespace CheckoutTest {
 
@@ -49,25 +42,10 @@ struct TempFolder : TestSupport::TempFolder {
 
 using TestSupport::ReadText;
 
-// One run of the app on the checkout fixtures with its data in dataDir: the boot scene starts the
-// engine with the persisters; scenes are entered with Enter.
-struct App {
-    Platform::LogCapture log;
-    std::unique_ptr<Platform::Runtime> rt;
-
-    explicit App(const std::string& dataDir);
-    ~App();
-    // Loads the scene and runs its first frame.
-    void Enter(const std::string& scene);
-    void Frames(int n = 1);
-    void Send(const std::string& eventId);
-
-    Larkmoor::LarkmoorPersister& Persister();
-    Platform::SceneObject* Find(const std::string& pathFromMain);
-    template <class T> T* Get(const std::string& pathFromMain) {
-        Platform::SceneObject* o = Find(pathFromMain);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
+// The app on the checkout fixtures with its saves in dataDir: the boot scene starts the engine
+// with the persisters; scenes are entered with Enter.
+struct App : TestSupport::FixtureApp {
+    explicit App(const std::string& dataDir) : FixtureApp("checkout", kDt, dataDir) {}
 };
 
 } // namespace CheckoutTest

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BuildPaths.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -14,53 +13,6 @@ namespace ComponentsTest {
 
 using TestSupport::Ear;
 PLATFORM_REGISTER_SCRIPT(Ear);
-
-Stage::Stage(const std::string& scene) {
-    Platform::DataFolder::SetPath(data.path);
-    Boot(scene);
-}
-
-Stage::~Stage() {
-    rt.reset();
-}
-
-void Stage::Boot(const std::string& scene) {
-    Heard().clear();
-    Platform::Input::Reset();
-    Platform::RuntimeOptions options;
-    options.assetsDir = std::string(BuildPaths::Fixtures()) + "/components";
-    options.fixedDeltaTime = kDt;
-    rt = std::make_unique<Platform::Runtime>(options);
-    rt->LoadBuildList();
-    rt->LoadSceneNow("boot");
-    Frames();
-    Enter(scene);
-}
-
-void Stage::Restart(const std::string& scene) {
-    rt.reset();
-    Boot(scene);
-}
-
-void Stage::Enter(const std::string& scene) {
-    rt->LoadSceneNow(scene);
-    Frames();
-}
-
-void Stage::Leave(const std::string& scene) {
-    Controller()->ToScene(scene);
-    // Loaded at the end of this frame, started on the next.
-    Frames(2);
-}
-
-void Stage::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        rt->Step(kDt);
-}
-
-void Stage::Send(const std::string& eventId, const std::string& senderId) {
-    Controller()->BroadcastEvent(nullptr, Talvero::BaseSenderEv(senderId, eventId));
-}
 
 void Stage::Tap(Platform::Vec2 screen) {
     Platform::Input::InjectPointerDown(screen);
@@ -93,15 +45,6 @@ void Stage::Drag(const std::string& pathFromMain, Platform::Vec2 offset) {
     }
     Platform::Input::InjectPointerUp(at);
     Frames();
-}
-
-Talvero::PtdGameController* Stage::Controller() {
-    Platform::SceneObject* o = rt->FindObject("Canvas/Controller");
-    return o ? o->GetComponent<Talvero::PtdGameController>() : nullptr;
-}
-
-Platform::SceneObject* Stage::Find(const std::string& pathFromMain) {
-    return rt->FindObject("Canvas/Main/" + pathFromMain);
 }
 
 std::string Stage::SpriteOf(const std::string& pathFromMain) {

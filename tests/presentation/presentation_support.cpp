@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "BuildPaths.h"
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/TalEngine.h"
@@ -48,52 +47,6 @@ bool FrameTween::UpdateTween(float) {
 void MusicSystem::StartSystem(TalEngine& engine) {
     auto* audio = engine.GetSystem<AudioSystem>();
     if (auto* sfx = audio ? audio->GetManager<SfxManager>() : nullptr) sfx->PlaySound(m_music, -1);
-}
-
-Stage::Stage() {
-    Platform::DataFolder::SetPath(data.path);
-    Heard().clear();
-    Platform::RuntimeOptions options;
-    options.assetsDir = std::string(BuildPaths::Fixtures()) + "/presentation";
-    options.fixedDeltaTime = kDt;
-    rt = std::make_unique<Platform::Runtime>(options);
-    rt->LoadBuildList();
-    rt->LoadSceneNow("boot");
-    Frames();
-    Enter("stage");
-}
-
-Stage::~Stage() {
-    rt.reset();
-}
-
-void Stage::Enter(const std::string& scene) {
-    rt->LoadSceneNow(scene);
-    Frames();
-}
-
-void Stage::Leave(const std::string& scene) {
-    Controller()->ToScene(scene);
-    // Loaded at the end of this frame, started on the next.
-    Frames(2);
-}
-
-void Stage::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        rt->Step(kDt);
-}
-
-void Stage::Send(const std::string& eventId) {
-    Controller()->BroadcastEvent(nullptr, BaseSenderEv("test", eventId));
-}
-
-PtdGameController* Stage::Controller() {
-    Platform::SceneObject* o = rt->FindObject("Canvas/Controller");
-    return o ? o->GetComponent<PtdGameController>() : nullptr;
-}
-
-Platform::SceneObject* Stage::Find(const std::string& pathFromMain) {
-    return rt->FindObject("Canvas/Main/" + pathFromMain);
 }
 
 FrameTween& Stage::Tween(const std::string& object, std::string_view id) {

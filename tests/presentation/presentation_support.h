@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "core/ISystem.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
 #include "platform/Script.h"
 #include "pretend/PtdComponentActive.h"
-#include "pretend/PtdGameController.h"
 #include "pretend/components/PtdStopAllSfx.h"
+#include "support/app_support.h"
 #include "support/ear_support.h"
 #include "support/files_support.h"
 #include "tween/ITween.h"
@@ -60,33 +58,10 @@ class MusicSystem : public Platform::Script, public Talvero::ISystem, public Tal
     std::string m_music;
 };
 
-// A fresh, empty folder under the system's temporary folder; removed by the destructor.
-struct TempFolder : TestSupport::TempFolder {
-    TempFolder() : TestSupport::TempFolder("presentation") {}
-};
-
-// One run of the app on the fixture assets: the boot scene starts the engine (persisters, audio,
-// music), then the stage scene with one object per presentation component is entered.
-struct Stage {
-    TempFolder data;
-    Platform::LogCapture log;
-    std::unique_ptr<Platform::Runtime> rt;
-
-    Stage();
-    ~Stage();
-    void Enter(const std::string& scene);
-    // Saves the scene and enters another through the game controller.
-    void Leave(const std::string& scene);
-    void Frames(int n = 1);
-    // Broadcast by the test, outside any pretend object.
-    void Send(const std::string& eventId);
-
-    Talvero::PtdGameController* Controller();
-    Platform::SceneObject* Find(const std::string& pathFromMain);
-    template <class T> T* Get(const std::string& pathFromMain) {
-        Platform::SceneObject* o = Find(pathFromMain);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
+// The app on the fixture assets: the boot scene starts the engine (persisters, audio, music), then
+// the stage scene with one object per presentation component is entered.
+struct Stage : TestSupport::FixtureApp {
+    Stage() : FixtureApp("presentation", kDt) { Enter("stage"); }
     FrameTween& Tween(const std::string& object, std::string_view id);
     Talvero::SfxManager& Sfx();
     // Some channel holds the clip (waiting or playing).

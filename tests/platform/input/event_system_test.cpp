@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "BuildPaths.h"
 #include "platform/EventTrigger.h"
 #include "platform/Input.h"
 #include "platform/input/input_support.h"
+#include "BuildPaths.h"
 
 using namespace Platform;
 using namespace InputTest;
@@ -103,12 +103,7 @@ TEST(EventSystem, EventsBubbleToTheNearestHandlerOfEachKind) {
     middle->AddComponent<ButtonRecorder>(&j);
     stage.Box("Inner", {640, 360}, {100, 100}, middle); // a graphic with no handler
 
-    Input::InjectPointerDown({640, 360});
-    stage.Frame();
-    Input::InjectPointerMove({700, 360});
-    stage.Frame();
-    Input::InjectPointerUp({700, 360});
-    stage.Frame();
+    stage.Drag({640, 360}, {700, 360});
     // Button events stop at Middle; drags go on up to Outer, which handles them.
     EXPECT_THAT(Kinds(j), ElementsAre("down:Middle", "begin:Outer", "up:Middle", "drag:Outer", "end:Outer"));
 }
@@ -141,12 +136,7 @@ TEST(EventSystem, ClickNeedsTheReleaseOverThePressedObject) {
 
     for (Vec2 release : {Vec2{900, 360}, Vec2{640, 600}}) {
         j.clear();
-        Input::InjectPointerDown({300, 360});
-        stage.Frame();
-        Input::InjectPointerMove(release);
-        stage.Frame();
-        Input::InjectPointerUp(release);
-        stage.Frame();
+        stage.Drag({300, 360}, release);
         EXPECT_THAT(Kinds(j), ElementsAre("down:A", "up:A"));
     }
     j.clear();
@@ -200,12 +190,7 @@ TEST(EventSystem, NothingUnderThePointerGetsNothing) {
     Journal j;
     stage.Box("A", {100, 100}, {50, 50})->AddComponent<Recorder>(&j);
     stage.Tap({640, 360});
-    Input::InjectPointerDown({640, 360});
-    stage.Frame();
-    Input::InjectPointerMove({100, 100});
-    stage.Frame();
-    Input::InjectPointerUp({100, 100});
-    stage.Frame();
+    stage.Drag({640, 360}, {100, 100});
     EXPECT_TRUE(j.empty());
 }
 
@@ -285,12 +270,7 @@ TEST(EventTrigger, RunsTheCallbacksOfEachKindInOrder) {
     // Registering again replaces, never doubles.
     Register(trigger, EventTriggerType::PointerClick, Counting(&owner, 1, log, "click"));
 
-    Input::InjectPointerDown({640, 360});
-    stage.Frame();
-    Input::InjectPointerMove({700, 360});
-    stage.Frame();
-    Input::InjectPointerUp({700, 360});
-    stage.Frame();
+    stage.Drag({640, 360}, {700, 360});
     EXPECT_THAT(log, ElementsAre("down", "begin", "drag", "up", "click2", "click", "end"));
 }
 
@@ -301,12 +281,7 @@ TEST(EventTrigger, HandlesEveryKindSoAParentDragHandlerIsNotReached) {
     strip->AddComponent<DragRecorder>(&j);
     SceneObject* card = stage.Box("Card", {640, 360}, {100, 100}, strip);
     card->AddComponent<EventTrigger>(); // no entries at all
-    Input::InjectPointerDown({640, 360});
-    stage.Frame();
-    Input::InjectPointerMove({700, 360});
-    stage.Frame();
-    Input::InjectPointerUp({700, 360});
-    stage.Frame();
+    stage.Drag({640, 360}, {700, 360});
     EXPECT_TRUE(j.empty());
 }
 

@@ -6,19 +6,9 @@ namespace InputTest {
 
 using namespace Platform;
 
-static void Add(Journal* j, const char* kind, const Script& s, const PointerEventData& d) {
+void JournalScript::Note(const char* kind, const PointerEventData& d) {
     auto* rt = Runtime::CurrentOrNull();
-    j->push_back({kind, s.Owner()->Name(), d.position, d.delta, rt ? rt->FrameCount() : 0});
-}
-
-void Recorder::Note(const char* kind, const PointerEventData& d) {
-    Add(m_journal, kind, *this, d);
-}
-void ButtonRecorder::Note(const char* kind, const PointerEventData& d) {
-    Add(m_journal, kind, *this, d);
-}
-void DragRecorder::Note(const char* kind, const PointerEventData& d) {
-    Add(m_journal, kind, *this, d);
+    m_journal->push_back({kind, Owner()->Name(), d.position, d.delta, rt ? rt->FrameCount() : 0});
 }
 
 Stage::Stage(std::string assets) {
@@ -45,6 +35,15 @@ void Stage::Tap(Vec2 p) {
     Input::InjectPointerDown(p);
     Frame();
     Input::InjectPointerUp(p);
+    Frame();
+}
+
+void Stage::Drag(Vec2 from, Vec2 to) {
+    Input::InjectPointerDown(from);
+    Frame();
+    Input::InjectPointerMove(to);
+    Frame();
+    Input::InjectPointerUp(to);
     Frame();
 }
 

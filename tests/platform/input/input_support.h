@@ -22,58 +22,58 @@ struct Received {
 
 using Journal = std::vector<Received>;
 
-// Records every pointer event it is sent, in a journal shared by the test.
-class Recorder : public Platform::Script,
-                 public Platform::IPointerDownHandler,
-                 public Platform::IPointerUpHandler,
-                 public Platform::IPointerClickHandler,
-                 public Platform::IBeginDragHandler,
-                 public Platform::IDragHandler,
-                 public Platform::IEndDragHandler {
+// A script that writes the pointer events it is sent into a journal shared by the test.
+class JournalScript : public Platform::Script {
   public:
-    explicit Recorder(Journal* journal) : m_journal(journal) {}
-    void OnPointerDown(const Platform::PointerEventData& d) override { Note("down", d); }
-    void OnPointerUp(const Platform::PointerEventData& d) override { Note("up", d); }
-    void OnPointerClick(const Platform::PointerEventData& d) override { Note("click", d); }
-    void OnBeginDrag(const Platform::PointerEventData& d) override { Note("begin", d); }
-    void OnDrag(const Platform::PointerEventData& d) override { Note("drag", d); }
-    void OnEndDrag(const Platform::PointerEventData& d) override { Note("end", d); }
+    explicit JournalScript(Journal* journal) : m_journal(journal) {}
+    void Note(const char* kind, const Platform::PointerEventData& d);
 
   private:
-    void Note(const char* kind, const Platform::PointerEventData& d);
     Journal* m_journal;
+};
+
+// The handlers of a button (downs, ups and clicks), noted by the recorder Self.
+template <class Self>
+struct PressNotes : Platform::IPointerDownHandler,
+                    Platform::IPointerUpHandler,
+                    Platform::IPointerClickHandler {
+    void OnPointerDown(const Platform::PointerEventData& d) override {
+        static_cast<Self*>(this)->Note("down", d);
+    }
+    void OnPointerUp(const Platform::PointerEventData& d) override {
+        static_cast<Self*>(this)->Note("up", d);
+    }
+    void OnPointerClick(const Platform::PointerEventData& d) override {
+        static_cast<Self*>(this)->Note("click", d);
+    }
+};
+
+// The handlers of a scrolling strip (the start, moves and end of drags), noted by the recorder Self.
+template <class Self>
+struct DragNotes : Platform::IBeginDragHandler, Platform::IDragHandler, Platform::IEndDragHandler {
+    void OnBeginDrag(const Platform::PointerEventData& d) override {
+        static_cast<Self*>(this)->Note("begin", d);
+    }
+    void OnDrag(const Platform::PointerEventData& d) override { static_cast<Self*>(this)->Note("drag", d); }
+    void OnEndDrag(const Platform::PointerEventData& d) override { static_cast<Self*>(this)->Note("end", d); }
+};
+
+// Records every pointer event it is sent.
+class Recorder : public JournalScript, public PressNotes<Recorder>, public DragNotes<Recorder> {
+  public:
+    using JournalScript::JournalScript;
 };
 
 // Only clicks, downs and ups: a button.
-class ButtonRecorder : public Platform::Script,
-                       public Platform::IPointerDownHandler,
-                       public Platform::IPointerUpHandler,
-                       public Platform::IPointerClickHandler {
+class ButtonRecorder : public JournalScript, public PressNotes<ButtonRecorder> {
   public:
-    explicit ButtonRecorder(Journal* journal) : m_journal(journal) {}
-    void OnPointerDown(const Platform::PointerEventData& d) override { Note("down", d); }
-    void OnPointerUp(const Platform::PointerEventData& d) override { Note("up", d); }
-    void OnPointerClick(const Platform::PointerEventData& d) override { Note("click", d); }
-
-  private:
-    void Note(const char* kind, const Platform::PointerEventData& d);
-    Journal* m_journal;
+    using JournalScript::JournalScript;
 };
 
 // Only drags: a scrolling strip.
-class DragRecorder : public Platform::Script,
-                     public Platform::IBeginDragHandler,
-                     public Platform::IDragHandler,
-                     public Platform::IEndDragHandler {
+class DragRecorder : public JournalScript, public DragNotes<DragRecorder> {
   public:
-    explicit DragRecorder(Journal* journal) : m_journal(journal) {}
-    void OnBeginDrag(const Platform::PointerEventData& d) override { Note("begin", d); }
-    void OnDrag(const Platform::PointerEventData& d) override { Note("drag", d); }
-    void OnEndDrag(const Platform::PointerEventData& d) override { Note("end", d); }
-
-  private:
-    void Note(const char* kind, const Platform::PointerEventData& d);
-    Journal* m_journal;
+    using JournalScript::JournalScript;
 };
 
 // A screen canvas (scale 1, 1280 x 720) in a fresh runtime.
@@ -92,6 +92,8 @@ class Stage {
     }
     // A whole tap (press one frame, release the next).
     void Tap(Platform::Vec2 p);
+    // A press at from, a move to to and the release there, a frame each.
+    void Drag(Platform::Vec2 from, Platform::Vec2 to);
 
   private:
     std::unique_ptr<Platform::Runtime> m_runtime;
