@@ -10,8 +10,12 @@ namespace Larkmoor {
 namespace {
 constexpr int kDrags = 2;
 constexpr int kTaps = 4;
+constexpr int kHolds = 2;
 constexpr float kDragSeconds = 1.1f;
 constexpr float kTapSeconds = 0.45f;
+// Long enough to read as "keep pressing" rather than a tap.
+constexpr float kHoldSeconds = 1.2f;
+constexpr float kOverSeconds = 0.6f;
 // A tap dips the fingertip this far onto the place.
 constexpr float kTapDip = 30;
 } // namespace
@@ -31,33 +35,53 @@ Platform::Vec2 LarkmoorHintHand::Place(Platform::Vec2 world) {
     return place;
 }
 
-void LarkmoorHintHand::ShowDrag(Platform::Vec2 from, Platform::Vec2 to) {
-    if (!m_hand) return;
-    m_from = Place(from);
-    m_to = Place(to);
-    m_left = kDrags;
-    m_hand->Owner()->SetActive(true);
-    Play();
+void LarkmoorHintHand::Add(Glide glide) {
+    if (m_glideCount < m_glides.size()) m_glides[m_glideCount++] = glide;
 }
 
-void LarkmoorHintHand::ShowTap(Platform::Vec2 at) {
-    if (!m_hand) return;
-    m_to = Place(at);
-    m_from = m_to + Platform::Vec2(0, kTapDip);
-    m_left = kTaps;
+void LarkmoorHintHand::Show(const HintStep& step) {
+    if (!m_hand || step.IsNone()) return;
+    m_glideCount = 0;
+    m_next = 0;
+    const Platform::Vec2 at = Place(step.at);
+    const Platform::Vec2 above = at + Platform::Vec2(0, kTapDip);
+    switch (step.kind) {
+    case HintStep::Kind::Drag:
+        Add({at, Place(step.to), kDragSeconds, true});
+        m_rounds = kDrags;
+        break;
+    case HintStep::Kind::Tap:
+        Add({above, at, kTapSeconds, true});
+        m_rounds = kTaps;
+        break;
+    default: {
+        // Down on the arrow, held there, then over to the button and a tap on it.
+        const Platform::Vec2 button = Place(step.to);
+        const Platform::Vec2 overButton = button + Platform::Vec2(0, kTapDip);
+        Add({above, at, kTapSeconds, true});
+        Add({at, at, kHoldSeconds});
+        Add({at, overButton, kOverSeconds});
+        Add({overButton, button, kTapSeconds});
+        m_rounds = kHolds;
+        break;
+    }
+    }
     m_hand->Owner()->SetActive(true);
     Play();
 }
 
 void LarkmoorHintHand::Play() {
-    if (m_left-- <= 0) {
+    if (m_next >= m_glideCount) {
+        m_next = 0;
+        --m_rounds;
+    }
+    if (m_rounds <= 0 || m_glideCount == 0) {
         Hide();
         return;
     }
-    m_hand->SetAnchoredPosition(m_from);
-    const bool tap = Platform::Vec2::Distance(m_to, m_from) <= kTapDip;
-    const Talvero::MoveData move(m_to, tap ? kTapSeconds : kDragSeconds, Talvero::TweenType::To,
-                                 Talvero::Easing::InOutQuad);
+    const Glide& glide = m_glides[m_next++];
+    if (glide.jump) m_hand->SetAnchoredPosition(glide.from);
+    const Talvero::MoveData move(glide.to, glide.seconds, Talvero::TweenType::To, Talvero::Easing::InOutQuad);
     // One tween, made at the first hint and replayed after, so hints allocate nothing.
     if (m_move)
         m_move->SetMove(move);
@@ -68,7 +92,9 @@ void LarkmoorHintHand::Play() {
 }
 
 void LarkmoorHintHand::Hide() {
-    m_left = 0;
+    m_rounds = 0;
+    m_glideCount = 0;
+    m_next = 0;
     m_tweener->Stop();
     if (m_hand) m_hand->Owner()->SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
 #include "core/TalEngine.h"
+#include "game/IHintSteps.h"
 #include "game/LarkmoorAisle.h"
 #include "game/LarkmoorHintHand.h"
 #include "game/LarkmoorList.h"
@@ -64,6 +65,7 @@ void LarkmoorShop::Fields(Platform::FieldVisitor& v) {
     v.Field("m_hintGoal", m_hintGoal);
     v.Field("m_goodsParent", m_goodsParent);
     v.Field("m_hintDelay", m_hintDelay);
+    v.Field("m_hintSteps", m_hintSteps);
 }
 
 void LarkmoorShop::InitComponent(Talvero::ISceneStarter& sceneStarter,
@@ -131,15 +133,21 @@ void LarkmoorShop::ShowHint() {
     const std::string_view next = NextToFind();
     if (next.empty()) return;
     Say(m_findVoicePrefix, next, 0);
-    if (!m_hintHand || !m_goodsParent) return;
-    // A direct child first: a good's copy already in the cart may come earlier in the tree.
-    Platform::SceneObject* good = m_goodsParent->Owner()->FindChild(next);
-    if (!good || !good->ActiveInHierarchy()) good = FindActive(*m_goodsParent->Owner(), next);
-    if (!good || !good->ActiveInHierarchy()) return;
-    if (m_hintGoal)
-        m_hint->ShowDrag(good->Rect().WorldPosition(), m_hintGoal->WorldPosition());
-    else
-        m_hint->ShowTap(good->Rect().WorldPosition());
+    if (m_hint) m_hint->Show(NextHintStep(next));
+}
+
+HintStep LarkmoorShop::NextHintStep(std::string_view good) const {
+    HintStep guess;
+    if (m_goodsParent) {
+        // A direct child first: a good's copy already in the cart may come earlier in the tree.
+        Platform::SceneObject* found = m_goodsParent->Owner()->FindChild(good);
+        if (!found || !found->ActiveInHierarchy()) found = FindActive(*m_goodsParent->Owner(), good);
+        if (found && found->ActiveInHierarchy()) {
+            const Platform::Vec2 at = found->Rect().WorldPosition();
+            guess = m_hintGoal ? HintStep::Drag(at, m_hintGoal->WorldPosition()) : HintStep::Tap(at);
+        }
+    }
+    return m_hintSteps ? m_hintSteps->NextHintStep(good, guess) : guess;
 }
 
 bool LarkmoorShop::IsHintShowing() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/IShopListController.h"
+#include "game/LarkmoorHintHand.h"
 #include "game/Item.h"
 #include "game/LarkmoorShopEvents.h"
 #include "pretend/PtdComponentActive.h"
@@ -16,6 +17,7 @@ class SfxManager;
 
 namespace Larkmoor {
 
+class IHintSteps;
 class LarkmoorHintHand;
 class LarkmoorList;
 class LarkmoorPersister;
@@ -25,9 +27,10 @@ class LarkmoorSystem;
 // answers "right" or "wrong" by event, and announces the complete list half a second after
 // its last piece. It also speaks: the good to find next ("Find the banana!"), the name of each
 // right good, a cheer when the list is done; and after m_hintDelay seconds without a right good
-// it says the next good again while a hand drags from that good on the shelf to the cart, or,
-// where goods are not dragged to a goal (the stations), taps on it. Scenes that set none of the
-// voice and hint fields get the game's clips and a hand of their own.
+// it says the next good again while a hand drags from that good on the shelf to the cart, or taps
+// on it where goods are not dragged to a goal; a station that knows better (the control that gets
+// the good) gives the step through m_hintSteps. Scenes that set none of the voice and hint fields
+// get the game's clips and a hand of their own.
 class LarkmoorShop : public Talvero::PtdComponentActive,
                      public Talvero::IUpdateableComponent,
                      public IShopListController {
@@ -56,8 +59,10 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     bool IsListDone() const { return m_listDone; }
     // The first good of the remaining list, empty when there is none; valid until the list changes.
     std::string_view NextToFind();
-    // Says the next good to find and shows the hand from it to the cart (or on it).
+    // Says the next good to find and shows the hand on the step that gets it.
     void ShowHint();
+    // The step the hint would show now for `good`; none when there is nothing to show.
+    HintStep NextHintStep(std::string_view good) const;
     bool IsHintShowing() const;
 
     const std::vector<Item>& Done() const { return m_done; }
@@ -85,6 +90,8 @@ class LarkmoorShop : public Talvero::PtdComponentActive,
     Platform::UiRect* m_hintGoal = nullptr;
     Platform::UiRect* m_goodsParent = nullptr;
     float m_hintDelay = 8;
+    // The station that says which control the next step uses; none in plain aisles.
+    IHintSteps* m_hintSteps = nullptr;
 
   private:
     LarkmoorSystem* m_system = nullptr;

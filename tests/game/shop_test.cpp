@@ -5,8 +5,10 @@
 #include "game/LarkmoorList.h"
 #include "game/LarkmoorListContainer.h"
 #include "game/LarkmoorListImage.h"
+#include "game/IHintSteps.h"
 #include "game/LarkmoorShop.h"
 #include "game_support.h"
+#include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
 
 using namespace Larkmoor;
@@ -190,16 +192,31 @@ TEST_F(Shop, AnInactiveShopIgnoresDrops) {
 
 namespace {
 
+// Stands in for a station's controller: passes the shop's own step on, or gives its own.
+struct HintStepsStub : Platform::Script, IHintSteps {
+    HintStep NextHintStep(std::string_view good, const HintStep& guess) const override {
+        m_asked = std::string(good);
+        return m_passOn ? guess : m_step;
+    }
+    bool m_passOn = true;
+    HintStep m_step;
+    mutable std::string m_asked;
+};
+PLATFORM_REGISTER_SCRIPT(HintStepsStub);
+
 // A station: the goods lie deeper in the scene (inside a machine), copies of them wait hidden in
 // the cart, and the shop sets neither voices nor a hint hand. The hint waits two seconds.
 struct StationShop : Shop {
+    HintStepsStub* steps = nullptr;
     void SetUp() override {
         Platform::DataFolder::SetPath(data.path);
         run = std::make_unique<GameRun>();
         run->Enter("station");
         hand = run->Get<EventLog>("Canvas/Main/Hand");
+        steps = run->Get<HintStepsStub>("Canvas/Main/Steps");
         item = run->Persister().GetItemList("dairy")->front().name;
     }
+    Platform::SceneObject* MadeHand() { return run->Find("Canvas/Main/FxPlace/HintHand"); }
 };
 
 } // namespace
@@ -227,4 +244,45 @@ TEST_F(StationShop, SpeaksTheGameClipsAndAHandOfItsOwnTapsOnTheGoodInsideTheMach
     run->Frames(24);
     Drop(item);
     EXPECT_TRUE(Asked("voice_well_done"));
+}
+
+TEST_F(StationShop, TheStationsOwnStepShowsAfterTheWaitAndGoesOnProgress) {
+    const Platform::Vec2 control = run->Find("Canvas/Main/Steps")->Rect().WorldPosition();
+    steps->m_passOn = false;
+    steps->m_step = HintStep::Tap(control);
+    run->Frames(15);
+    ASSERT_TRUE(MadeHand()->ActiveSelf());
+    EXPECT_EQ(steps->m_asked, item) << "the station is asked about the good to find";
+    EXPECT_FLOAT_EQ(MadeHand()->Rect().WorldPosition().x, control.x);
+    EXPECT_GT(MadeHand()->Rect().WorldPosition().y, control.y);
+    run->Frames(2);
+    EXPECT_LT(MadeHand()->Rect().WorldPosition().y, control.y + 30) << "dipping onto the control";
+
+    Drop(item);
+    EXPECT_FALSE(MadeHand()->ActiveSelf());
+    // With nothing to show now (a drop on its way), no hand comes after the wait.
+    steps->m_step = HintStep();
+    run->Frames(40);
+    EXPECT_FALSE(MadeHand()->ActiveSelf());
+}
+
+
+TEST_F(StationShop, AHeldPressStaysDownOnItsControlThenTheHandTapsTheNextOne) {
+    const Platform::Vec2 arrow = run->Find("Canvas/Main/Machine/Glass/milk")->Rect().WorldPosition();
+    const Platform::Vec2 button = run->Find("Canvas/Main/Steps")->Rect().WorldPosition();
+    steps->m_passOn = false;
+    steps->m_step = HintStep::HoldThenTap(arrow, button);
+    run->Frames(15);
+    ASSERT_TRUE(MadeHand()->ActiveSelf());
+    EXPECT_GT(MadeHand()->Rect().WorldPosition().y, arrow.y);
+    // Frames are 0.125 s: down on the arrow within half a second, and held there.
+    run->Frames(5);
+    EXPECT_EQ(MadeHand()->Rect().WorldPosition(), arrow);
+    run->Frames(6);
+    EXPECT_EQ(MadeHand()->Rect().WorldPosition(), arrow);
+    run->Frames(5);
+    EXPECT_GT(MadeHand()->Rect().WorldPosition().x, arrow.x);
+    EXPECT_LT(MadeHand()->Rect().WorldPosition().x, button.x);
+    run->Frames(5);
+    EXPECT_FLOAT_EQ(MadeHand()->Rect().WorldPosition().x, button.x);
 }

@@ -26,6 +26,7 @@ struct Claw : ::testing::Test {
         throw std::runtime_error("no toy " + name);
     }
     void SetX(Platform::UiRect& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); }
+    Platform::Vec2 World(const std::string& path) { return Rect(path).WorldPosition(); }
     bool Heard(const std::string& id) { return HeardCount(id) > 0; }
     // Runs the drop to its end: the claw back at rest with its last animation done.
     void DropAndFinish(const std::string& ev, const std::string& endEvent) {
@@ -130,6 +131,44 @@ TEST_F(Claw, AClawWithoutItsAnimationsIsLoggedByNameAndTheDropStillEnds) {
     EXPECT_TRUE(app.log.Contains("BareClaw")) << "the log names the claw";
     EXPECT_TRUE(app.log.Contains("tw_open"));
     EXPECT_EQ(Rect("Box/BareClaw").AnchoredPosition(), Platform::Vec2(-400, 300));
+}
+
+TEST_F(Claw, TheHintHoldsTheArrowTowardsTheWantedToyThenTapsTheDropButton) {
+    const Platform::Vec2 left = World("ArrowLeft"), right = World("ArrowRight"), drop = World("DropButton");
+    struct Case {
+        const char* what;
+        float clawX, duck, ball;
+        const char* wanted;
+        HintStep expected;
+    };
+    const Case cases[] = {
+        {"the toy to the right", -400, -200, 0, "Ball", HintStep::HoldThenTap(right, drop)},
+        {"the toy to the left", 300, -200, 0, "Duck", HintStep::HoldThenTap(left, drop)},
+        {"the toy under the claw", 30, -200, 0, "Ball", HintStep::Tap(drop)},
+        {"another toy nearer under the claw", 30, 0, 50, "Duck", HintStep::HoldThenTap(left, drop)},
+        {"a toy that is not in the machine", 0, -200, 0, "Robot", HintStep()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetX(ClawRect(), c.clawX);
+        SetX(Toy("Duck"), c.duck);
+        SetX(Toy("Ball"), c.ball);
+        EXPECT_EQ(Machine().NextHintStep(c.wanted, HintStep::Tap({1, 1})), c.expected);
+    }
+}
+
+TEST_F(Claw, NoHintWhileADropIsOnItsWayNorForAToyAlreadyWon) {
+    SetX(ClawRect(), -200);
+    app.Send("ev_drop");
+    EXPECT_TRUE(Machine().NextHintStep("Duck", {}).IsNone());
+    ASSERT_TRUE(app.RunUntil([&] { return Machine().ClawState() == ClawMachineController::Returning; }));
+    EXPECT_TRUE(Machine().NextHintStep("Ball", {}).IsNone()) << "the claw is still on its way back";
+    ASSERT_TRUE(app.RunUntil([&] { return Heard("ev_right_Duck"); }));
+    EXPECT_TRUE(Machine().NextHintStep("Duck", {}).IsNone());
+    EXPECT_EQ(Machine().NextHintStep("Ball", {}), HintStep::HoldThenTap(World("ArrowRight"), World("DropButton")));
+
+    DropAndFinish("ev_drop", "ev_reset");
+    EXPECT_FALSE(Machine().NextHintStep("Ball", {}).IsNone()) << "an empty drop ends at its reset";
 }
 
 } // namespace

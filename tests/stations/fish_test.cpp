@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/stations/FishController.h"
 #include "platform/Input.h"
 #include "platform/UiRect.h"
@@ -133,6 +135,50 @@ TEST_F(Pond, AFinishedListStopsFishingForGood) {
 
 TEST_F(Pond, APondWithoutFishIsLoggedByName) {
     EXPECT_TRUE(app.log.Contains("EmptyPond"));
+}
+
+TEST_F(Pond, TheHintDragsTheNetUntilItsCatchPointLiesOnTheFishAndFollowingItCatchesIt) {
+    struct Case {
+        const char* what;
+        Platform::Vec2 point;
+        const char* fish;
+        const char* caught;
+        Platform::Vec2 end;
+    };
+    const Case cases[] = {
+        {"the catch point on the catcher", {0, 0}, "Fish2", "ev_catch_fish2", {100, 0}},
+        {"a catch point above the catcher", {0, 50}, "Fish3", "ev_catch_fish3", {300, -50}},
+        {"a fish beyond the net's bounds", {0, 50}, "Fish4", "ev_catch_fish4", {400, -50}},
+    };
+    // The catcher breaks at the first catch with fish 1, which lies near every case: done first.
+    PressAndLift({-100, 150});
+    for (size_t i = Caught().size(); i > 0; --i)
+        app.Send("ev_fish_wrong");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catcher().SetLocalPosition({0, 0});
+        app.Find("Pond/Catcher/Point")->Rect().SetAnchoredPosition(c.point);
+        const HintStep step = Controller().NextHintStep(c.fish, HintStep::Tap({1, 1}));
+        EXPECT_EQ(step, HintStep::Drag(Screen({0, 0}), Screen(c.end)));
+        Drag(step.at - Screen({0, 0}), step.to - Screen({0, 0}));
+        const std::vector<std::string> caught = Caught();
+        EXPECT_NE(std::find(caught.begin(), caught.end(), c.caught), caught.end());
+        for (size_t i = 0; i < caught.size(); ++i)
+            app.Send("ev_fish_right");
+    }
+}
+
+TEST_F(Pond, NoHintWhileACatchWaitsForItsAnswersNorForAFishOutOfThePond) {
+    app.Find("Pond/Fish3")->SetActive(false);
+    EXPECT_TRUE(Controller().NextHintStep("Fish3", {}).IsNone());
+    EXPECT_TRUE(Controller().NextHintStep("Shark", {}).IsNone());
+    PressAndLift({100, 0});
+    const size_t caught = Caught().size();
+    ASSERT_EQ(caught, 2u);
+    app.Send("ev_fish_right");
+    EXPECT_TRUE(Controller().NextHintStep("Fish2", {}).IsNone()) << "one answer is still to come";
+    app.Send("ev_fish_right");
+    EXPECT_FALSE(Controller().NextHintStep("Fish2", {}).IsNone());
 }
 
 } // namespace

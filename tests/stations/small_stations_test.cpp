@@ -65,6 +65,27 @@ TEST_F(Burger, AFilledTopPlaceSendsTheNextUnlistedToppingLowerSkippingFilledPlac
     EXPECT_EQ(Place("pickle"), 1);
 }
 
+TEST_F(Burger, TheHintDragsTheToppingToItsOwnPlaceOnTheBun) {
+    auto place = [&](int n) { return app.Find("Places/Place" + std::to_string(n))->Rect().WorldPosition(); };
+    const Platform::Vec2 shelf(900, 500), goal(640, 200);
+    struct Case {
+        const char* what;
+        const char* topping;
+        HintStep guess, expected;
+    };
+    const Case cases[] = {
+        {"the first listed", "bun", HintStep::Drag(shelf, goal), HintStep::Drag(shelf, place(1))},
+        {"a later listed one", "patty", HintStep::Drag(shelf, goal), HintStep::Drag(shelf, place(3))},
+        {"an unlisted one goes on top", "lettuce", HintStep::Drag(shelf, goal), HintStep::Drag(shelf, place(4))},
+        {"a topping not on the counter", "cheese", HintStep(), HintStep()},
+        {"a tap stays a tap", "cheese", HintStep::Tap(shelf), HintStep::Tap(shelf)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Counter().NextHintStep(c.topping, c.guess), c.expected);
+    }
+}
+
 // The stack scene's toppings stand in an order of their own; each asks for its place itself,
 // drawn last first, as a dragged topping is.
 TEST(BurgerStack, ToppingsDrawFromTheBottomUpWhateverOrderTheyArriveIn) {

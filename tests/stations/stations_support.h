@@ -1,6 +1,14 @@
 #pragma once
+#include <iosfwd>
+
+#include "game/LarkmoorHintHand.h"
 #include "support/app_support.h"
 #include "support/ear_support.h"
+
+namespace Larkmoor {
+// Hint steps read in a failed expectation.
+void PrintTo(const HintStep& step, std::ostream* out);
+} // namespace Larkmoor
 
 namespace StationsTest {
 

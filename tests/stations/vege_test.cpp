@@ -117,4 +117,25 @@ TEST_F(Scale, ABagNamedAfterNoVegetableIsLoggedByName) {
     EXPECT_EQ(HeardCount("ev_show_bag5"), 1);
 }
 
+TEST_F(Scale, TheHintTapsTheRightButtonWhileTheButtonsWaitForAnAnswer) {
+    Enter({"pea", "leek"});
+    auto hint = [&] { return Controller().NextHintStep("pea", HintStep::Tap({1, 1})); };
+    auto rightButton = [&] {
+        return HintStep::Tap(Button(Controller().CorrectButton()).Owner()->Rect().WorldPosition());
+    };
+    EXPECT_TRUE(hint().IsNone()) << "the bag is still coming";
+    app.Send("ev_deal");
+    EXPECT_EQ(hint(), rightButton());
+    app.Send("ev_button_" + std::to_string((Controller().CorrectButton() + 1) % 4 + 1));
+    EXPECT_EQ(hint(), rightButton()) << "a wrong answer changes nothing";
+    PressRight();
+    EXPECT_TRUE(hint().IsNone()) << "the label is printing";
+    app.Send("ev_stamped");
+    EXPECT_TRUE(hint().IsNone()) << "the next bag is coming";
+    for (int deal = 0; deal < 8; ++deal) {
+        app.Send("ev_deal");
+        EXPECT_EQ(hint(), rightButton());
+    }
+}
+
 } // namespace

@@ -190,10 +190,11 @@ def cart_save(name, sprite_of, path):
              "m_onSaveCartItemEvs": [recv("ev_leave_aisle", "celebrate"), recv("ev_home", "home")]}]
 
 
-def overlay(aisle, number, check_events, cart_place, hint_goal=None):
+def overlay(aisle, number, check_events, cart_place, hint_goal=None, hint_steps=None):
     """The shop, its answers, the way home and the aisle's entry for the lobby. The shop names the
-    good to find and each right one; with hint_goal (where goods lying directly under Main are
-    dragged to) a hand shows the drag after eight idle seconds."""
+    good to find and each right one; after eight idle seconds a hand shows the next step: the drag
+    of the good to hint_goal (where goods lying directly under Main are dragged to), or the control
+    that hint_steps (a station's controller) names."""
     shop = {"type": "LarkmoorShop",
             "m_onCheckListEvs": [dict(recv(ev, sender, 2), m_onCheckResultEv=send("shop", "ev_result_"))
                                  for ev, sender in check_events],
@@ -203,9 +204,12 @@ def overlay(aisle, number, check_events, cart_place, hint_goal=None):
             "m_particlePlace": OVERLAY,
             "m_voicePrefix": "voice_", "m_findVoicePrefix": "voice_find_", "m_doneVoice": "voice_well_done"}
     hint = []
-    if hint_goal:
-        shop.update({"m_hintHand": OVERLAY + "/HintHand", "m_hintGoal": hint_goal, "m_goodsParent": MAIN,
-                     "m_hintDelay": 8})
+    if hint_goal or hint_steps:
+        shop.update({"m_hintHand": OVERLAY + "/HintHand", "m_goodsParent": MAIN, "m_hintDelay": 8})
+        if hint_goal:
+            shop["m_hintGoal"] = hint_goal
+        if hint_steps:
+            shop["m_hintSteps"] = hint_steps
         hint = [obj("HintHand", rect(size=(150, 150), pivot=[0.5, 1]), [image("sprites/ui/hand_pointer")],
                     active=False)]
     return obj("Overlay", stretch(), children=[
@@ -369,7 +373,8 @@ def toys_scene():
         {"type": "PtdObject"},
         {"type": "ClawMachineController", "m_clawToyEv": recv("ev_drop", drop_button),
          "m_toys": [f"{MAIN}/Machine/Glass/Toys/{n}" for n in TOYS], "m_claw": f"{MAIN}/Machine/Glass/Toys/Claw",
-         "m_clawGrabPlace": f"{MAIN}/Machine/Glass/Toys/Claw/GrabPlace", "m_displayToyPlace": f"{MAIN}/Display"}])
+         "m_clawGrabPlace": f"{MAIN}/Machine/Glass/Toys/Claw/GrabPlace", "m_displayToyPlace": f"{MAIN}/Display",
+         "m_leftArrow": MAIN + "/ArrowLeft", "m_rightArrow": MAIN + "/ArrowRight", "m_dropButton": MAIN + "/DropButton"}])
 
     main = [
         glass,
@@ -382,7 +387,8 @@ def toys_scene():
         machine,
     ]
     return scene("aisle_toys", "toys", "sprites/aisle/bg_aisle_toys", main,
-                 overlay("toys", TOYS_NUMBER, [("ev_right_", "claw_machine")], cart_place)), \
+                 overlay("toys", TOYS_NUMBER, [("ev_right_", "claw_machine")], cart_place,
+                         hint_steps=MAIN + "/ClawMachine")), \
         aisle_description("toys", TOYS, sprite, 1, 3, "Toys")
 
 
@@ -458,7 +464,7 @@ def vege_scale_scene():
     main = [scale_obj, obj("Bags", stretch(), children=bags), obj("Buttons", stretch(), children=buttons),
             label, stamp, cart(cart_place), cart_pile(VEGETABLES, small, cart_place)]
     return scene("aisle_vege", "vege", "sprites/aisle/bg_aisle_vegetables", main,
-                 overlay("vege", VEGE_NUMBER, [("ev_cart_", "good")], cart_place)), \
+                 overlay("vege", VEGE_NUMBER, [("ev_cart_", "good")], cart_place, hint_steps=MAIN + "/Scale")), \
         aisle_description("vege", VEGETABLES, sprite, 1, 3, "Vege")
 
 
@@ -533,7 +539,7 @@ def fish_scene():
 
     main = [pond, water, cart(cart_place, 380), cart_pile(FISH, sprite, cart_place)]
     return scene("aisle_fish", "fish", "sprites/aisle/bg_aisle_fish", main,
-                 overlay("fish", FISH_NUMBER, [("ev_cart_", "good")], cart_place)), \
+                 overlay("fish", FISH_NUMBER, [("ev_cart_", "good")], cart_place, hint_steps=MAIN + "/Pond")), \
         aisle_description("fish", FISH, sprite, 1, 3, "Fish")
 
 
@@ -689,7 +695,7 @@ def burger_scene():
     main = [shelf, burger, *toppings, *place_objs, bun_top]
     return scene("aisle_burger", "burger", "sprites/aisle/bg_aisle_meat", main,
                  overlay("burger", BURGER_NUMBER, [("ev_cart_", "good")], (base[0] + 300, base[1] + 200),
-                         MAIN + "/Burger")), \
+                         MAIN + "/Burger", hint_steps=f"{MAIN}/{TOPPINGS[0]}")), \
         aisle_description("burger", TOPPINGS, sprite, 1, 4, "Burger")
 
 
@@ -755,7 +761,7 @@ def fresh_scene():
     main = [obj("Shelf", rect(SHELF_PLACE, SHELF_SIZE), [image("sprites/aisle/shelf_unit_fruit")]),
             table_obj, cart_pile(names, sprite, CART_PLACE), cart(CART_PLACE), *goods, checker]
     return scene("aisle_fresh", "fresh", "sprites/aisle/bg_aisle_fruit", main,
-                 overlay("fresh", FRESH_NUMBER, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Table")), \
+                 overlay("fresh", FRESH_NUMBER, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Table/Plate")), \
         aisle_description("fresh", names, sprite, 1, 4, "Fresh")
 
 

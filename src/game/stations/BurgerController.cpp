@@ -47,6 +47,13 @@ int BurgerController::CheckTopping(std::string_view toppingName) const {
     return m_lowestEmptySpace;
 }
 
+HintStep BurgerController::NextHintStep(std::string_view good, const HintStep& guess) const {
+    const int p = CheckTopping(good);
+    if (guess.kind != HintStep::Kind::Drag || !IsPlace(p) || !m_toppingPlaces[static_cast<size_t>(p)])
+        return guess;
+    return HintStep::Drag(guess.at, m_toppingPlaces[static_cast<size_t>(p)]->WorldPosition());
+}
+
 bool BurgerController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) {
     PtdComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive()) return false;

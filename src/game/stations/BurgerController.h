@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/IHintSteps.h"
 #include "game/Item.h"
 #include "pretend/BaseReceiverEv.h"
 #include "pretend/BaseSenderEv.h"
@@ -18,7 +19,8 @@ namespace Larkmoor {
 // A topping that asks for its own place is drawn just above that place's object, so where the
 // places are siblings of the toppings, in stack order, the stack draws from the bottom up whatever
 // order its toppings came in, and what follows the last place (the bun's top) stays in front.
-class BurgerController : public Talvero::PtdComponentActive {
+// The hint drags the listed topping to its own place on the bun.
+class BurgerController : public Talvero::PtdComponentActive, public IHintSteps {
   public:
     void Fields(Platform::FieldVisitor& v) override;
 
@@ -29,6 +31,8 @@ class BurgerController : public Talvero::PtdComponentActive {
     // The index of the first listed item of exactly that name; otherwise the place unlisted
     // toppings take.
     int CheckTopping(std::string_view toppingName) const;
+    // The shop's drag of the topping, ending on the topping's place instead of the goal.
+    HintStep NextHintStep(std::string_view good, const HintStep& guess) const override;
 
     int LowestEmptySpace() const { return m_lowestEmptySpace; }
 

@@ -48,6 +48,9 @@ void ClawMachineController::Fields(Platform::FieldVisitor& v) {
     v.Field("m_claw", m_claw);
     v.Field("m_clawGrabPlace", m_clawGrabPlace);
     v.Field("m_displayToyPlace", m_displayToyPlace);
+    v.Field("m_leftArrow", m_leftArrow);
+    v.Field("m_rightArrow", m_rightArrow);
+    v.Field("m_dropButton", m_dropButton);
 }
 
 void ClawMachineController::InitComponent(Talvero::ISceneStarter& sceneStarter,
@@ -58,6 +61,8 @@ void ClawMachineController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_clawState = Idle;
     m_toyTween.Stop();
     m_wonToys.clear();
+    m_dropping = false;
+    m_clawTweener = ClawTweener(m_claw);
     if (!m_claw) {
         Platform::Log::Error("claw machine '" + SceneObj()->Name() + "' has no claw, it cannot drop");
         return;
@@ -97,6 +102,7 @@ bool ClawMachineController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talv
     PtdComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive() || !m_clawToyEv.Matches(ev, scope)) return false;
     if (!m_claw) return true;
+    m_dropping = true;
     const int index = GetTarget();
     if (index < 0) {
         m_targetY = FloorY;
@@ -182,14 +188,16 @@ void ClawMachineController::OnBackAtStart() {
             m_toyTween.PlayOnly(std::move(tweens), [this, toy] { PresentToy(toy); });
         }
         PlayClaw(kNormal, [this] {
-            if (!m_selectedToy)
-                BroadcastEvent(Talvero::BaseSenderEv(std::string(kSenderId), std::string(kResetEv)));
+            if (m_selectedToy) return;
+            m_dropping = false;
+            BroadcastEvent(Talvero::BaseSenderEv(std::string(kSenderId), std::string(kResetEv)));
         });
     });
 }
 
 void ClawMachineController::PresentToy(Platform::UiRect* toy) {
     m_wonToys.push_back(toy);
+    m_dropping = false;
     if (m_displayToyPlace)
         toy->Owner()->SetParent(m_displayToyPlace->Owner());
     else
@@ -208,11 +216,24 @@ void ClawMachineController::PresentToy(Platform::UiRect* toy) {
 }
 
 void ClawMachineController::PlayClaw(std::string_view tweenId, Talvero::OnCompleteCallback done) {
-    Talvero::CTweenChainer* tweener = ClawTweener(m_claw);
-    if (tweener && tweener->PlayExistingTween({tweenId}, done)) return;
+    if (m_clawTweener && m_clawTweener->PlayExistingTween({tweenId}, done)) return;
     Platform::Log::Error("claw machine: claw '" + m_claw->Owner()->Name() + "' has no animation " +
                          std::string(tweenId) + ", the drop goes on without it");
     if (done) done();
+}
+
+HintStep ClawMachineController::NextHintStep(std::string_view good, const HintStep&) const {
+    if (!m_claw || !m_dropButton || m_dropping) return {};
+    for (size_t i = 0; i < m_toys.size(); ++i) {
+        const Platform::UiRect* toy = m_toys[i];
+        if (toy->Owner()->Name() != good || IsWon(toy) || !toy->Owner()->ActiveInHierarchy()) continue;
+        const Platform::Vec2 drop = m_dropButton->WorldPosition();
+        if (GetTarget() == static_cast<int>(i)) return HintStep::Tap(drop);
+        const Platform::UiRect* arrow =
+            toy->AnchoredPosition().x > m_claw->AnchoredPosition().x ? m_rightArrow : m_leftArrow;
+        return arrow ? HintStep::HoldThenTap(arrow->WorldPosition(), drop) : HintStep();
+    }
+    return {};
 }
 
 void ClawMachineController::PlaySound(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/IHintSteps.h"
 #include "pretend/BaseReceiverEv.h"
 #include "pretend/PtdComponentActive.h"
 #include "tween/CTweenChainer.h"
@@ -19,8 +20,12 @@ namespace Larkmoor {
 
 // The claw machine's drop: the claw opens, goes down onto the toy under it (or to the floor when
 // none is in reach), closes, rises, rides back to its start, opens over the chute and lets the
-// toy fall out, where it is presented enlarged. The claw is steered sideways by the scene.
-class ClawMachineController : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
+// toy fall out, where it is presented enlarged. The claw is steered sideways by the scene; the
+// hint for a toy holds the arrow towards it, then taps the drop button, or only taps the button
+// once the toy is the one under the claw.
+class ClawMachineController : public Talvero::PtdComponentActive,
+                              public Talvero::IUpdateableComponent,
+                              public IHintSteps {
   public:
     enum State { Idle = 0, Descending = 1, Rising = 2, Returning = 3 };
 
@@ -43,6 +48,8 @@ class ClawMachineController : public Talvero::PtdComponentActive, public Talvero
     int GetTarget() const;
     // The claw's y with its lower edge on the toy's upper edge.
     float GetTargetY(const Platform::UiRect& toyRect) const;
+    // Nothing while a drop is on its way or the toy is not in the machine.
+    HintStep NextHintStep(std::string_view good, const HintStep& guess) const override;
 
     int ClawState() const { return m_clawState; }
     Platform::UiRect* SelectedToy() const { return m_selectedToy; }
@@ -53,6 +60,10 @@ class ClawMachineController : public Talvero::PtdComponentActive, public Talvero
     Platform::UiRect* m_claw = nullptr;
     Platform::UiRect* m_clawGrabPlace = nullptr;
     Platform::UiRect* m_displayToyPlace = nullptr;
+    // The controls the hint hand points at.
+    Platform::UiRect* m_leftArrow = nullptr;
+    Platform::UiRect* m_rightArrow = nullptr;
+    Platform::UiRect* m_dropButton = nullptr;
 
   private:
     // Plays one of the claw's animations; a claw without it logs and goes on at once.
@@ -64,7 +75,11 @@ class ClawMachineController : public Talvero::PtdComponentActive, public Talvero
     bool IsWon(const Platform::UiRect* toy) const;
 
     Talvero::SfxManager* m_sfxManager = nullptr;
+    // The chainer holding the claw's animations, found once at start.
+    Talvero::CTweenChainer* m_clawTweener = nullptr;
     Platform::UiRect* m_selectedToy = nullptr;
+    // From the drop event until the claw is back at rest (or its toy presented).
+    bool m_dropping = false;
     Talvero::CTweenChainer m_toyTween;
     // Toys already presented stay out of the machine.
     std::vector<const Platform::UiRect*> m_wonToys;

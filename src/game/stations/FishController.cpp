@@ -96,6 +96,20 @@ void FishController::OnEndScroll(Talvero::SwipeEventData) {
     CheckCatch();
 }
 
+HintStep FishController::NextHintStep(std::string_view good, const HintStep&) const {
+    if (m_isChecking || !m_catcher || !m_catchArea) return {};
+    for (const Platform::UiRect* fish : m_fishes) {
+        if (fish->Owner()->Name() != good || !fish->Owner()->ActiveInHierarchy()) continue;
+        // The finger ends where the net's catch point lies on the fish, within the net's bounds.
+        const Platform::Vec2 grab = m_catcher->WorldPosition();
+        Platform::Vec2 local = ToLocal(fish->WorldPosition() + grab - m_catchArea->WorldPosition());
+        local.x = std::clamp(local.x, m_xBorder.x, m_xBorder.y);
+        local.y = std::clamp(local.y, m_yBorder.x, m_yBorder.y);
+        return HintStep::Drag(grab, m_rectTransform->WorldMatrix().Apply(local));
+    }
+    return {};
+}
+
 void FishController::CheckCatch() {
     if (m_isChecking || !m_catchArea) return;
     const Platform::Vec2 point = m_catchArea->WorldPosition();

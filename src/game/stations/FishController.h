@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/IHintSteps.h"
 #include "platform/Math.h"
 #include "pretend/BaseReceiverEv.h"
 #include "pretend/PtdComponentActive.h"
@@ -16,8 +17,10 @@ namespace Larkmoor {
 // The fishing pond: the catcher follows the finger inside its bounds, and letting go catches every
 // fish near the catch point at once. Until the scene has answered each caught fish no new catch
 // is made. The first catch with the first fish of the list breaks the catcher instead. Hidden
-// fish are out of the pond.
-class FishController : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
+// fish are out of the pond. The hint drags the net until its catch point is over the fish.
+class FishController : public Talvero::PtdComponentActive,
+                       public Talvero::IUpdateableComponent,
+                       public IHintSteps {
   public:
     // World distance from the catch point within which a fish is caught.
     static constexpr float CatchRadius = 300;
@@ -33,6 +36,8 @@ class FishController : public Talvero::PtdComponentActive, public Talvero::IUpda
     void OnScroll(Talvero::SwipeEventData ev);
     void OnEndScroll(Talvero::SwipeEventData ev);
     void CheckCatch();
+    // Nothing while a catch waits for its answers or the fish is out of the pond.
+    HintStep NextHintStep(std::string_view good, const HintStep& guess) const override;
 
     bool IsChecking() const { return m_isChecking; }
     int CatchedFish() const { return m_catchedFish; }

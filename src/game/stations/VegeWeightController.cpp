@@ -49,7 +49,9 @@ void VegeWeightController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     m_activeBag.clear();
+    m_activeBagIndex.clear();
     m_indexActiveBag = -1;
+    m_awaitingAnswer = false;
     m_rand = Talvero::MathExtensions::GetRandom();
     if (!m_aisle) {
         Platform::Log::Error("vegetable scale: no vegetable aisle, there is nothing to weigh");
@@ -67,10 +69,11 @@ void VegeWeightController::InitComponent(Talvero::ISceneStarter& sceneStarter,
         m_persister ? m_persister->GetLastItemList(m_aisle->m_aisleName) : nullptr;
     if (!list) return;
     for (const Item& item : *list)
-        for (Platform::SceneObject* bag : m_bags)
-            if (bag && bag->Name() == item.name) {
-                bag->SetActive(true);
-                m_activeBag.push_back(bag);
+        for (size_t i = 0; i < m_bags.size(); ++i)
+            if (m_bags[i] && m_bags[i]->Name() == item.name) {
+                m_bags[i]->SetActive(true);
+                m_activeBag.push_back(m_bags[i]);
+                m_activeBagIndex.push_back(static_cast<int>(i));
             }
 }
 
@@ -84,13 +87,12 @@ void VegeWeightController::NextBag() {
     // Past the end (a stamp reported after the last bag) there is nothing left to announce.
     if (m_indexActiveBag >= bags) return;
     ++m_indexActiveBag;
+    m_awaitingAnswer = false;
     if (m_indexActiveBag == bags) {
         BroadcastEvent(Talvero::BaseSenderEv(std::string(kSenderId), std::string(kDone)));
         return;
     }
-    const auto at =
-        std::find(m_bags.begin(), m_bags.end(), m_activeBag[static_cast<size_t>(m_indexActiveBag)]);
-    m_indexVege = static_cast<int>(at - m_bags.begin());
+    m_indexVege = m_activeBagIndex[static_cast<size_t>(m_indexActiveBag)];
     Send(kShowBag, m_indexVege + 1);
 }
 
@@ -122,6 +124,7 @@ void VegeWeightController::RandoButtonsDisplay() {
     m_correctButton = GetIndex(m_buttonChoices);
     m_vegeChoices.erase(std::find(m_vegeChoices.begin(), m_vegeChoices.end(), m_indexVege));
     AssignButtonSpite(m_correctButton, m_indexVege);
+    m_awaitingAnswer = true;
     while (!m_buttonChoices.empty()) {
         const int button = GetIndex(m_buttonChoices);
         const int vegetable = GetIndex(m_vegeChoices);
@@ -181,10 +184,18 @@ void VegeWeightController::OnButtonPressed(const Talvero::BaseSenderEv& ev) {
             m_sfxManager->PlaySound("list_checked");
             m_sfxManager->PlaySound("print");
         }
+        m_awaitingAnswer = false;
         Send(kCorrect, m_indexVege + 1);
     } else if (m_sfxManager) {
         m_sfxManager->PlaySound("list_wrong");
     }
+}
+
+HintStep VegeWeightController::NextHintStep(std::string_view, const HintStep&) const {
+    if (!m_awaitingAnswer || m_correctButton < 0 || m_correctButton >= static_cast<int>(m_buttons.size()))
+        return {};
+    const Platform::Image* button = m_buttons[static_cast<size_t>(m_correctButton)];
+    return button ? HintStep::Tap(button->Owner()->Rect().WorldPosition()) : HintStep();
 }
 
 void VegeWeightController::Send(std::string_view prefix, int number) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/IHintSteps.h"
 #include "platform/Random.h"
 #include "pretend/BaseReceiverEv.h"
 #include "pretend/PtdComponentActive.h"
@@ -23,8 +24,9 @@ class LarkmoorSystem;
 
 // The vegetable scale: the bags of the listed vegetables come one at a time; for each, the
 // answer buttons show different vegetables with one right answer, and a right press has the
-// label printed and stamped before the next bag comes.
-class VegeWeightController : public Talvero::PtdComponentActive {
+// label printed and stamped before the next bag comes. The hint taps the button of the vegetable
+// on the scale.
+class VegeWeightController : public Talvero::PtdComponentActive, public IHintSteps {
   public:
     // Each button picture is this share of its sprite's native size.
     static constexpr float ButtonPictureShare = 1.0f / 3.0f * 0.9f;
@@ -42,6 +44,9 @@ class VegeWeightController : public Talvero::PtdComponentActive {
     // Takes a random element out of the list and returns it.
     int GetIndex(std::vector<int>& list);
     void AssignButtonSpite(int indexButton, int indexVege);
+    // The right button while the buttons wait for an answer; nothing before they are dealt and
+    // from the right answer until the next bag's buttons.
+    HintStep NextHintStep(std::string_view good, const HintStep& guess) const override;
 
     const std::vector<Platform::SceneObject*>& ActiveBags() const { return m_activeBag; }
     int IndexActiveBag() const { return m_indexActiveBag; }
@@ -66,7 +71,10 @@ class VegeWeightController : public Talvero::PtdComponentActive {
     LarkmoorPersister* m_persister = nullptr;
     LarkmoorAisle* m_aisle = nullptr;
     std::vector<Platform::SceneObject*> m_activeBag;
+    // The index in m_bags of each active bag.
+    std::vector<int> m_activeBagIndex;
     Platform::Random m_rand{0};
+    bool m_awaitingAnswer = false;
     int m_indexActiveBag = -1;
     int m_indexVege = 0;
     int m_correctButton = 0;
