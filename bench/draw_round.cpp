@@ -1,7 +1,7 @@
 // The e2e round (tests/e2e/round.txt) played in-process with every frame drawn by SDL's software
 // renderer, as in a window: how long each frame takes, the first drawn frame of each scene, the
 // frames slower than 200 fps, and the peak resident memory of the whole run; memory over a soak
-// of scene changes with drawing.
+// of scene changes with drawing; the lobby with one thing moving.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -21,8 +21,12 @@
 #include "platform/InputScript.h"
 #include "platform/LinkOpener.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/UiRect.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlScreen.h"
+
+#include "AllocationCounter.h"
 
 namespace {
 using namespace Platform;
@@ -60,32 +64,46 @@ struct RoundFigures {
     double medianMs = 0;
 };
 
-RoundFigures PlayRound(int width, int height) {
-    // As the e2e round plays: a fixed seed and no house ads.
-    setenv("LARKMOOR_RANDOM_SEED", "11", 0);
-    setenv("LARKMOOR_HOUSE_ADS", "off", 0);
-    std::string data = (std::filesystem::temp_directory_path() / "larkmoor_bench_round").string();
-    std::filesystem::remove_all(data);
-    DataFolder::SetPath(data);
-    LinkOpener::SetMode(LinkMode::Record);
-    RuntimeOptions o;
-    o.assetsDir = BuildPaths::Assets();
-    o.screenSize = {static_cast<float>(width), static_cast<float>(height)};
-    Runtime rt(o);
+// The game on the real assets with a fresh save folder, every frame drawn in memory as a window
+// draws it, and input from a script; as the e2e round plays: a fixed seed and no house ads.
+struct Game {
+    RuntimeOptions options;
+    std::unique_ptr<Runtime> rt;
+    Sdl::Screen screen;
+    std::unique_ptr<Sdl::Drawer> drawer;
     InputScript script;
+
+    Game(const std::string& name, int width, int height) {
+        setenv("LARKMOOR_RANDOM_SEED", "11", 0);
+        setenv("LARKMOOR_HOUSE_ADS", "off", 0);
+        std::string data = (std::filesystem::temp_directory_path() / ("larkmoor_bench_" + name)).string();
+        std::filesystem::remove_all(data);
+        DataFolder::SetPath(data);
+        LinkOpener::SetMode(LinkMode::Record);
+        options.assetsDir = BuildPaths::Assets();
+        options.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+        rt = std::make_unique<Runtime>(options);
+        screen.OpenHeadless(width, height);
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        script.SetScreenshotHandler([](const std::string&) { return true; });
+        rt->SetBeforeUpdate([this] { script.Tick(*rt); });
+        rt->SetRender([this] {
+            drawer->Draw(*rt);
+            SDL_RenderFlush(screen.Renderer());
+        });
+    }
+};
+
+RoundFigures PlayRound(int width, int height) {
+    Game game("round", width, height);
+    Runtime& rt = *game.rt;
+    const RuntimeOptions& o = game.options;
+    InputScript& script = game.script;
+    Sdl::Drawer& drawer = *game.drawer;
     if (!rt.LoadBuildList() || !script.LoadFile(BuildPaths::RoundScript())) {
         std::fprintf(stderr, "cannot load the assets or the round script\n");
         return {};
     }
-    Sdl::Screen screen;
-    screen.OpenHeadless(width, height);
-    Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
-    script.SetScreenshotHandler([](const std::string&) { return true; });
-    rt.SetBeforeUpdate([&] { script.Tick(rt); });
-    rt.SetRender([&] {
-        drawer.Draw(rt);
-        SDL_RenderFlush(screen.Renderer());
-    });
 
     RoundFigures f;
     std::vector<double> times;
@@ -141,6 +159,66 @@ void BM_DrawRound(benchmark::State& state) {
     state.SetLabel("worst first frame: " + f.worstFirstScene);
 }
 BENCHMARK(BM_DrawRound)->Args({1280, 720})->Args({2560, 1440})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The lobby as a window draws it, every frame stepped and drawn, with one thing moving (the fruit
+// aisle's entrance stepping to and fro) over whatever the lobby animates itself. The third
+// argument 1 draws every frame whole, as before only changed regions were redrawn.
+void BM_LobbyOneThingMoving(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Game game("lobby", width, height);
+    Runtime& rt = *game.rt;
+    const RuntimeOptions& o = game.options;
+    InputScript& script = game.script;
+    Sdl::Drawer& drawer = *game.drawer;
+    if (state.range(2)) drawer.SetKeepsFrame(false);
+    // Into the lobby as a child gets there: the consent, then the title menu's play button.
+    script.Parse("wait 0.8\ntap Engine/PrivacyPolicyManager(Clone)/Panel/Accept\nwait 0.5\n"
+                 "tap Canvas/Title/Play\nwait 2\n");
+    if (!rt.LoadBuildList() || !rt.LoadSceneNow(rt.BuildList().front())) {
+        state.SkipWithError("cannot load the first scene");
+        return;
+    }
+    while (!script.Finished() && !script.Failed() && rt.FrameCount() < 1000)
+        rt.Step(o.fixedDeltaTime);
+    SceneObject* mover = rt.FindObject("Canvas/Root/Main/Street/Entrance_fruit");
+    if (script.Failed() || rt.ActiveScene().name != "lobby" || !mover) {
+        state.SkipWithError("cannot get into the lobby");
+        return;
+    }
+    Vec2 home = mover->Rect().AnchoredPosition();
+    std::vector<double> times;
+    times.reserve(1 << 18); // more than a second of frames at any speed
+    int frame = 0;
+    long long builds = 0, redrawn = 0, full = 0;
+    long long allocations = AllocationCount();
+    for (auto _ : state) {
+        float dx = static_cast<float>(frame++ % 40) * 3.0f;
+        mover->Rect().SetAnchoredPosition(home + Vec2{dx, 0});
+        auto t0 = Clock::now();
+        rt.Step(o.fixedDeltaTime);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        const auto& st = drawer.LastStats();
+        builds += st.pictureBuilds + st.textBuilds + st.turnedBuilds;
+        redrawn += st.redrawnPixels;
+        full += st.full ? 1 : 0;
+    }
+    allocations = AllocationCount() - allocations;
+    double n = static_cast<double>(std::max<size_t>(times.size(), 1));
+    state.counters["textures_made_per_frame"] = static_cast<double>(builds) / n;
+    state.counters["allocs_per_frame"] = static_cast<double>(std::max(allocations, 0LL)) / n;
+    state.counters["redrawn_share"] = static_cast<double>(redrawn) / n / (static_cast<double>(width) * height);
+    state.counters["full_frames"] = static_cast<double>(full);
+    std::sort(times.begin(), times.end());
+    state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["median_frame_ms"] = times.empty() ? 0 : times[times.size() / 2];
+    state.counters["p99_frame_ms"] = times.empty() ? 0 : times[times.size() * 99 / 100];
+}
+BENCHMARK(BM_LobbyOneThingMoving)
+    ->Args({2560, 1440, 0})
+    ->Args({2560, 1440, 1})
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Memory over many scene changes with drawing: every scene of the build list in turn, each
 // played and drawn for a few frames. Resident memory after the first hundred changes and at the end.

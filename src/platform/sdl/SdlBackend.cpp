@@ -72,6 +72,8 @@ bool Backend::Open(const BackendOptions& options) {
     }
     m_runtime.SetScreenSize({static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
     m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), options.fontsDir);
+    // The graphics driver's back buffer does not keep the last frame: each is drawn whole.
+    m_drawer->SetKeepsFrame(!m_screen.IsAccelerated());
     // Headless runs are silent: no sound device, so nothing waits for its thread at the end.
     if (!m_headless) m_audio.Open();
     m_runtime.SetRender([this] {

@@ -27,17 +27,35 @@ bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// At most this many changed regions a frame; more are joined.
+constexpr size_t MaxChanges = 8;
+// Changes over more of the screen than this draw the whole frame.
+constexpr double MaxChangedShare = 0.5;
+
 } // namespace
 
 Drawer::Drawer(SDL_Renderer* renderer, std::string fontsDir)
     : m_renderer(renderer), m_cache(renderer, std::move(fontsDir)) {
     m_tops.reserve(32);
+    m_commands.reserve(512);
+    m_last.reserve(512);
+    m_lastByElement.reserve(512);
+    m_lastSeen.reserve(512);
+    m_changes.reserve(MaxChanges + 1);
+    SDL_RendererInfo info{};
+    m_keepsFrame = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Drawer::SetRenderer(SDL_Renderer* renderer) {
     m_cache.SetRenderer(renderer);
     m_renderer = renderer;
     m_clipSet = false;
+    m_valid = false;
+}
+
+void Drawer::SetKeepsFrame(bool keeps) {
+    m_keepsFrame = keeps;
+    m_valid = false;
 }
 
 void Drawer::SetClip(const Clip& clip) {
@@ -48,9 +66,7 @@ void Drawer::SetClip(const Clip& clip) {
         m_clipSet = false;
         return;
     }
-    if (m_clipSet && clip.x0 == m_currentClip.x0 && clip.y0 == m_currentClip.y0 &&
-        clip.x1 == m_currentClip.x1 && clip.y1 == m_currentClip.y1)
-        return;
+    if (m_clipSet && clip == m_currentClip) return;
     SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
     SDL_RenderSetClipRect(m_renderer, &r);
     m_currentClip = clip;
@@ -66,6 +82,7 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     m_lastFrame = frame;
     m_cache.SetFrame(m_drawCount);
     m_cache.ResetBuilds();
+    m_buildsSeen = 0;
     // Swept before drawing, so that what an earlier frame left is let go before this one's
     // pictures are made (headless runs draw only now and then).
     if (m_drawCount - m_lastSweep >= SweepEvery) {
@@ -74,22 +91,212 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    bool resized = w != m_screen.x1 || h != m_screen.y1;
     m_height = h;
     m_screen = {0, 0, w, h};
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    m_clipSet = false;
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, Byte(m_clear.r), Byte(m_clear.g), Byte(m_clear.b), 255);
-    SDL_RenderClear(m_renderer);
+    const SceneInfo& scene = runtime.ActiveScene();
+    bool newScene = scene.buildIndex != m_sceneIndex || scene.name != m_scene;
+    if (newScene) {
+        m_scene = scene.name;
+        m_sceneIndex = scene.buildIndex;
+    }
+
+    m_commands.clear();
     TopObjectsInDrawOrder(runtime, m_tops);
     for (SceneObject* top : m_tops)
         DrawObject(*top, 1.0f, m_screen);
+
+    bool partial = m_keepsFrame && m_valid && !resized && !newScene && FindChanges();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipSet = false;
+    if (partial) {
+        for (const Clip& area : m_changes) {
+            DrawArea(area);
+            m_stats.redrawnPixels += area.Area();
+        }
+        m_stats.regions = static_cast<int>(m_changes.size());
+    } else {
+        DrawArea(m_screen);
+        m_stats.full = true;
+        m_stats.regions = 1;
+        m_stats.redrawnPixels = m_screen.Area();
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipSet = false;
+    std::swap(m_commands, m_last);
+    m_valid = m_keepsFrame;
     const TextureCache::Builds& builds = m_cache.BuildsSoFar();
     m_stats.pictureBuilds = builds.pictures;
     m_stats.textBuilds = builds.texts;
     m_stats.turnedBuilds = builds.turned;
+}
+
+bool Drawer::Command::SameLook(const Command& o) const {
+    if (kind != o.kind || blend != o.blend || r != o.r || g != o.g || b != o.b || a != o.a ||
+        texture != o.texture || stamp != o.stamp || !(clip == o.clip))
+        return false;
+    if (kind != Kind::Geometry) return dst == o.dst;
+    return std::equal(std::begin(corners), std::end(corners), std::begin(o.corners));
+}
+
+bool Drawer::Command::Covers(const Clip& area) const {
+    return kind != Kind::Geometry && !blend && dst.Within(area) == area && clip.Within(area) == area;
+}
+
+bool Drawer::FindChanges() {
+    m_changes.clear();
+    m_lastByElement.clear();
+    for (size_t j = 0; j < m_last.size(); ++j)
+        m_lastByElement.emplace_back(m_last[j].element, static_cast<int>(j));
+    auto byElement = [](const std::pair<const void*, int>& x, const std::pair<const void*, int>& y) {
+        if (x.first != y.first) return std::less<const void*>()(x.first, y.first);
+        return x.second < y.second;
+    };
+    std::sort(m_lastByElement.begin(), m_lastByElement.end(), byElement);
+    m_lastSeen.assign(m_last.size(), 0);
+    // A draw that is the same as before and still after the unchanged draws before it leaves its
+    // pixels alone; any other is redrawn where it was and where it is. Elsewhere every pixel is
+    // covered by the same draws in the same order as in the last frame.
+    int inOrder = -1;
+    for (const Command& c : m_commands) {
+        auto it = std::lower_bound(m_lastByElement.begin(), m_lastByElement.end(),
+                                   std::pair<const void*, int>(c.element, -1), byElement);
+        while (it != m_lastByElement.end() && it->first == c.element && m_lastSeen[static_cast<size_t>(it->second)])
+            ++it;
+        if (it == m_lastByElement.end() || it->first != c.element) {
+            AddChange(c.bounds);
+            continue;
+        }
+        int j = it->second;
+        m_lastSeen[static_cast<size_t>(j)] = 1;
+        const Command& old = m_last[static_cast<size_t>(j)];
+        if (j > inOrder && c.SameLook(old)) {
+            inOrder = j;
+            continue;
+        }
+        AddChange(old.bounds);
+        AddChange(c.bounds);
+    }
+    for (size_t j = 0; j < m_last.size(); ++j)
+        if (!m_lastSeen[j]) AddChange(m_last[j].bounds);
+    // A scaled or turned draw cut by a region's edge samples its texture a little differently
+    // than when drawn whole: a region it reaches into takes all of it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Command& c : m_commands) {
+            if (!c.scaled) continue;
+            for (const Clip& area : m_changes)
+                if (area.Overlaps(c.bounds) && !(area.Within(c.bounds) == c.bounds)) {
+                    AddChange(c.bounds);
+                    grown = true;
+                    break;
+                }
+        }
+    }
+    long long area = 0;
+    for (const Clip& c : m_changes)
+        area += c.Area();
+    return area <= m_screen.Area() * MaxChangedShare;
+}
+
+void Drawer::AddChange(Clip c) {
+    c = c.Within(m_screen);
+    if (c.Empty()) return;
+    for (;;) {
+        // Regions do not overlap: one that meets another becomes part of it.
+        auto met = std::find_if(m_changes.begin(), m_changes.end(), [&](const Clip& o) { return o.Overlaps(c); });
+        if (met == m_changes.end() && m_changes.size() >= MaxChanges) {
+            // Too many: joined with the region it adds least to.
+            met = std::min_element(m_changes.begin(), m_changes.end(), [&](const Clip& x, const Clip& y) {
+                return x.Joined(c).Area() - x.Area() < y.Joined(c).Area() - y.Area();
+            });
+        }
+        if (met == m_changes.end()) break;
+        c = met->Joined(c);
+        *met = m_changes.back();
+        m_changes.pop_back();
+    }
+    m_changes.push_back(c);
+}
+
+void Drawer::DrawArea(const Clip& area) {
+    // What lies under the last draw that covers the area without showing through is not drawn.
+    size_t first = m_commands.size();
+    while (first > 0 && !m_commands[first - 1].Covers(area))
+        --first;
+    if (first == 0) {
+        SetClip(area);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, Byte(m_clear.r), Byte(m_clear.g), Byte(m_clear.b), 255);
+        if (area == m_screen) {
+            SDL_RenderClear(m_renderer);
+        } else {
+            SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+            SDL_RenderFillRect(m_renderer, &r);
+        }
+    } else {
+        --first;
+    }
+    for (size_t i = first; i < m_commands.size(); ++i)
+        if (m_commands[i].bounds.Overlaps(area)) Replay(m_commands[i], area);
+}
+
+void Drawer::Replay(const Command& c, const Clip& area) {
+    Clip clip = c.clip.Within(area);
+    if (clip.Empty()) return;
+    SetClip(clip);
+    SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    switch (c.kind) {
+    case Command::Kind::Copy: {
+        SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
+        SDL_SetTextureBlendMode(c.texture, mode);
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        SDL_RenderCopy(m_renderer, c.texture, nullptr, &dst);
+        return;
+    }
+    case Command::Kind::Fill: {
+        SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
+        SDL_SetRenderDrawBlendMode(m_renderer, mode);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, &dst);
+        return;
+    }
+    case Command::Kind::Geometry: {
+        static const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
+        static const int index[6] = {0, 1, 2, 0, 2, 3};
+        SDL_Vertex vert[4];
+        for (int i = 0; i < 4; ++i) {
+            vert[i].position = {c.corners[2 * i], c.corners[2 * i + 1]};
+            vert[i].color = {c.r, c.g, c.b, c.a};
+            vert[i].tex_coord = {u[i], v[i]};
+        }
+        if (c.texture) {
+            SDL_SetTextureBlendMode(c.texture, mode);
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, mode);
+        }
+        SDL_RenderGeometry(m_renderer, c.texture, vert, 4, index, 6);
+        return;
+    }
+    }
+}
+
+std::uintptr_t Drawer::Stamp(SDL_Texture* texture) {
+    if (!texture) return 0;
+    // The cache makes or refills a texture just before the quad that draws it.
+    const TextureCache::Builds& b = m_cache.BuildsSoFar();
+    int builds = b.pictures + b.texts + b.turned;
+    bool refilled = builds != m_buildsSeen;
+    m_buildsSeen = builds;
+    auto stamp = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    if (stamp == 0 || refilled) {
+        stamp = m_nextStamp++;
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(stamp));
+    }
+    return stamp;
 }
 
 void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip) {
@@ -155,7 +362,7 @@ bool Drawer::Culled(const Vec2 corners[4], const Clip& clip) {
     return true;
 }
 
-void Drawer::DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
+void Drawer::DrawQuad(const void* element, SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
                       const Clip& clip) {
     // corners: lower-left, upper-left, upper-right, lower-right in screen pixels (y up).
     if (Culled(corners, clip)) return;
@@ -166,9 +373,16 @@ void Drawer::DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], 
         miny = std::min(miny, corners[i].y);
         maxy = std::max(maxy, corners[i].y);
     }
-    SetClip(clip);
-    std::uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
-    SDL_BlendMode mode = (opaque && a == 255) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Command c;
+    c.element = element;
+    c.texture = texture;
+    c.stamp = Stamp(texture);
+    c.r = Byte(color.r);
+    c.g = Byte(color.g);
+    c.b = Byte(color.b);
+    c.a = Byte(color.a);
+    c.blend = texture ? !(opaque && c.a == 255) : c.a != 255;
+    c.clip = clip;
     bool axisAligned = std::abs(corners[0].x - corners[1].x) < 1e-3f &&
                        std::abs(corners[1].y - corners[2].y) < 1e-3f && corners[2].x > corners[1].x &&
                        corners[1].y > corners[0].y;
@@ -177,35 +391,29 @@ void Drawer::DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], 
         int y0 = static_cast<int>(std::lround(m_height - maxy)),
             y1 = static_cast<int>(std::lround(m_height - miny));
         if (x1 <= x0 || y1 <= y0) return;
-        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, mode);
-            SDL_SetTextureColorMod(texture, r, g, b);
-            SDL_SetTextureAlphaMod(texture, a);
-            SDL_RenderCopy(m_renderer, texture, nullptr, &dst);
-        } else {
-            SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
-            SDL_RenderFillRect(m_renderer, &dst);
-        }
-        return;
-    }
-    static const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
-    SDL_Vertex vert[4];
-    for (int i = 0; i < 4; ++i) {
-        vert[i].position = {corners[i].x, static_cast<float>(m_height) - corners[i].y};
-        vert[i].color = {r, g, b, a};
-        vert[i].tex_coord = {u[i], v[i]};
-    }
-    static const int index[6] = {0, 1, 2, 0, 2, 3};
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, mode);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        c.kind = texture ? Command::Kind::Copy : Command::Kind::Fill;
+        c.dst = {x0, y0, x1, y1};
+        int tw = 0, th = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        c.scaled = texture && (tw != x1 - x0 || th != y1 - y0);
+        c.bounds = c.dst.Within(clip);
     } else {
-        SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        c.kind = Command::Kind::Geometry;
+        c.scaled = true;
+        for (int i = 0; i < 4; ++i) {
+            c.corners[2 * i] = corners[i].x;
+            c.corners[2 * i + 1] = static_cast<float>(m_height) - corners[i].y;
+        }
+        // A pixel beyond the corners, for the rasteriser's rounding.
+        Clip box{static_cast<int>(std::floor(std::max(minx, -1e6f))) - 1,
+                 static_cast<int>(std::floor(std::max(m_height - maxy, -1e6f))) - 1,
+                 static_cast<int>(std::ceil(std::min(maxx, 1e6f))) + 1,
+                 static_cast<int>(std::ceil(std::min(m_height - miny, 1e6f))) + 1};
+        c.bounds = box.Within(clip);
     }
-    SDL_RenderGeometry(m_renderer, texture, vert, 4, index, 6);
+    c.bounds = c.bounds.Within(m_screen);
+    if (c.bounds.Empty()) return;
+    m_commands.push_back(c);
 }
 
 void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip) {
@@ -230,7 +438,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
     TextureCache::Source* src = sprite ? m_cache.SourceFor(*sprite) : nullptr;
     if (!src || !src->hasPixels) {
         ++m_stats.rects;
-        DrawQuad(nullptr, false, c, color, clip);
+        DrawQuad(&image, nullptr, false, c, color, clip);
         return;
     }
     // The texture has the size the picture covers on the screen.
@@ -251,7 +459,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         if (moving) {
             if (TextureCache::Picture* pic = m_cache.LevelFor(*sprite, *src, w, h)) {
                 ++m_stats.images;
-                DrawQuad(pic->texture.get(), false, c, color, clip);
+                DrawQuad(&image, pic->texture.get(), false, c, color, clip);
             }
             return;
         }
@@ -263,7 +471,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
             float y = static_cast<float>(std::lround(pivot.y) + t->top);
             Vec2 box[4] = {{x, y - t->height}, {x, y}, {x + t->width, y}, {x + t->width, y - t->height}};
             ++m_stats.images;
-            DrawQuad(t->texture.get(), t->opaque, box, color, clip);
+            DrawQuad(&image, t->texture.get(), t->opaque, box, color, clip);
             return;
         }
     }
@@ -281,7 +489,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         moving ? m_cache.LevelFor(*sprite, *src, w, h) : m_cache.PictureFor(*sprite, *src, w, h);
     if (!pic) return;
     ++m_stats.images;
-    DrawQuad(pic->texture.get(), pic->opaque, c, color, clip);
+    DrawQuad(&image, pic->texture.get(), pic->opaque, c, color, clip);
 }
 
 void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip) {
@@ -322,7 +530,7 @@ void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const 
         c[3] = world.Apply({x + bw, y});
     }
     ++m_stats.texts;
-    DrawQuad(e->texture.get(), false, c, color, clip);
+    DrawQuad(&text, e->texture.get(), false, c, color, clip);
 }
 
 } // namespace Platform::Sdl

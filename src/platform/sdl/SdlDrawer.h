@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -21,6 +24,12 @@ namespace Platform::Sdl {
 // Software blits are only fast unscaled, so every picture is drawn from a texture of the size it
 // is drawn at and every text from a texture of its rendered string; the texture cache makes and
 // keeps them.
+//
+// A frame is first gathered as a list of draws (blits, fills, triangle pairs) and then drawn.
+// When the target keeps its pixels from one frame to the next (the software frame), only the
+// regions where this list differs from the last frame's are cleared and drawn again, clipped to
+// each region: the pixels come out the same as a full redraw. A new scene, a new renderer or
+// frame size, the first frame, or a change over much of the screen draws everything.
 class Drawer {
   public:
     // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
@@ -31,6 +40,9 @@ class Drawer {
     // A new renderer (the frame was resized): every cached texture is dropped.
     void SetRenderer(SDL_Renderer* renderer);
     void SetClearColor(Color c) { m_clear = c; }
+    // Whether the target keeps its pixels between frames (true unless told otherwise, for a
+    // software renderer); without, every frame is drawn whole.
+    void SetKeepsFrame(bool keeps);
 
     // Clears the frame and draws every top object of the runtime. Pictures whose size or turn
     // changes from frame to frame are drawn scaled from cached levels; exact draws every picture
@@ -47,6 +59,10 @@ class Drawer {
         int textBuilds = 0;
         // Rotated or mirrored pictures made during the draw.
         int turnedBuilds = 0;
+        // The whole frame was drawn, or only the changed regions.
+        bool full = false;
+        int regions = 0;
+        long long redrawnPixels = 0;
     };
     const Stats& LastStats() const { return m_stats; }
     size_t CachedPictures() const { return m_cache.Pictures(); }
@@ -57,15 +73,57 @@ class Drawer {
     struct Clip {
         int x0, y0, x1, y1; // SDL pixels, y down, exclusive ends
         bool Empty() const { return x1 <= x0 || y1 <= y0; }
+        long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+        bool operator==(const Clip&) const = default;
+        bool Overlaps(const Clip& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        Clip Within(const Clip& o) const {
+            return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+        }
+        Clip Joined(const Clip& o) const {
+            return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+        }
+    };
+    // One draw of a frame, with all that decides its pixels.
+    struct Command {
+        enum class Kind : std::uint8_t { Copy, Fill, Geometry };
+        Kind kind = Kind::Copy;
+        bool blend = false;
+        // Drawn scaled or turned: its pixels depend on where a clip cuts it.
+        bool scaled = false;
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        // The image or text it draws: the same element is looked for in the frame before.
+        const void* element = nullptr;
+        SDL_Texture* texture = nullptr;
+        // Told apart from a texture made later at the same address, or refilled in place.
+        std::uintptr_t stamp = 0;
+        Clip dst{0, 0, 0, 0};   // Copy, Fill
+        float corners[8] = {};  // Geometry: x, y of the four corners in SDL pixels
+        Clip clip{0, 0, 0, 0};  // its masks' clip within the screen
+        Clip bounds{0, 0, 0, 0}; // every pixel it may touch
+        bool SameLook(const Command& o) const;
+        // Sets every pixel of the area whatever was drawn there before.
+        bool Covers(const Clip& area) const;
     };
 
     void DrawObject(SceneObject& obj, float parentAlpha, Clip clip);
     void DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip);
     void DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip);
-    void DrawQuad(SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color, const Clip& clip);
+    // Adds the quad to the frame's list of draws.
+    void DrawQuad(const void* element, SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
+                  const Clip& clip);
     void SetClip(const Clip& clip);
     // True when the quad lies wholly outside the clip (counted as culled).
     bool Culled(const Vec2 corners[4], const Clip& clip);
+    // A stamp for the texture, new when it was made or refilled since the last quad.
+    std::uintptr_t Stamp(SDL_Texture* texture);
+
+    // The regions where this frame's draws differ from the last frame's; false when the frame
+    // is to be drawn whole.
+    bool FindChanges();
+    void AddChange(Clip c);
+    // Clears the area, or starts at the last draw covering it, and draws what meets it.
+    void DrawArea(const Clip& area);
+    void Replay(const Command& c, const Clip& area);
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
@@ -80,6 +138,20 @@ class Drawer {
     bool m_exact = false;
     Stats m_stats;
     std::vector<SceneObject*> m_tops;
+
+    bool m_keepsFrame = true;
+    // The frame holds the last frame's draws: the next one may draw only what changed.
+    bool m_valid = false;
+    std::string m_scene;
+    int m_sceneIndex = -1;
+    int m_buildsSeen = 0;
+    std::uintptr_t m_nextStamp = 1;
+    std::vector<Command> m_commands;
+    std::vector<Command> m_last;
+    // The last frame's draws by element, and which of them this frame has.
+    std::vector<std::pair<const void*, int>> m_lastByElement;
+    std::vector<std::uint8_t> m_lastSeen;
+    std::vector<Clip> m_changes;
 };
 
 } // namespace Platform::Sdl

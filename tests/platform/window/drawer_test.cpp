@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
 
 #include "BuildPaths.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/InputScript.h"
+#include "platform/LinkOpener.h"
 #include "platform/Pixels.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -275,6 +279,103 @@ TEST(Drawer, ShrinkingFarAveragesEveryPixelInsteadOfPickingSome) {
             ASSERT_NEAR(static_cast<int>(v & 255), 128, 20) << c.width << "x" << c.height;
         }
     }
+}
+
+// The game played from the menu into the lobby and an aisle, each frame drawn twice: by a drawer
+// that redraws only what changed, and by one that draws every frame whole. Every frame and every
+// screenshot must be the same bytes; the screen is resized midway.
+TEST(Drawer, RedrawingOnlyTheChangesGivesTheSamePixelsAsAFullRedraw) {
+    setenv("LARKMOOR_RANDOM_SEED", "11", 1);
+    setenv("LARKMOOR_HOUSE_ADS", "off", 1);
+    DataFolder::SetPath(FreshDir("partial_redraw"));
+    LinkOpener::SetMode(LinkMode::Record);
+    RuntimeOptions o;
+    o.assetsDir = BuildPaths::Assets();
+    o.screenSize = {640, 360};
+    Runtime rt(o);
+    ASSERT_TRUE(rt.LoadBuildList());
+    Sdl::Screen partialScreen, fullScreen;
+    ASSERT_TRUE(partialScreen.OpenHeadless(640, 360));
+    ASSERT_TRUE(fullScreen.OpenHeadless(640, 360));
+    Sdl::Drawer partial(partialScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    Sdl::Drawer full(fullScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    full.SetKeepsFrame(false);
+
+    int frames = 0, partialFrames = 0, mismatches = 0;
+    long long redrawn = 0, pixels = 0;
+    std::vector<std::uint8_t> a, b;
+    auto drawBoth = [&](bool exact) {
+        partial.Draw(rt, exact);
+        full.Draw(rt, exact);
+        ASSERT_TRUE(full.LastStats().full);
+        ASSERT_TRUE(partialScreen.ReadPixels(a));
+        ASSERT_TRUE(fullScreen.ReadPixels(b));
+        ++frames;
+        partialFrames += partial.LastStats().full ? 0 : 1;
+        redrawn += partial.LastStats().redrawnPixels;
+        pixels += static_cast<long long>(partialScreen.Width()) * partialScreen.Height();
+        if (a == b) return;
+        if (++mismatches > 3) return;
+        size_t i = 0;
+        while (i < a.size() && a[i] == b[i])
+            ++i;
+        int at = static_cast<int>(i / 3);
+        ADD_FAILURE() << "frame " << rt.FrameCount() << " of " << rt.ActiveScene().name << (exact ? " (exact)" : "")
+                      << " differs first at x " << at % partialScreen.Width() << ", y "
+                      << at / partialScreen.Width() << " (" << partial.LastStats().regions << " regions)";
+    };
+    InputScript script;
+    ASSERT_TRUE(script.Parse(R"(wait 0.8
+tap Engine/PrivacyPolicyManager(Clone)/Panel/Accept
+wait 0.5
+tap Canvas/Title/Play
+wait 1.5
+screenshot lobby.png
+wait 0.5
+tap Canvas/Root/Main/Street/Entrance_fruit
+wait 1.2
+drag Canvas@-243,310 Canvas@750,-304 0.25
+wait 0.3
+drag Canvas@110,310 Canvas@0,0 0.4
+wait 0.6
+screenshot aisle.png
+drag Canvas@464,310 Canvas@750,-304 0.25
+wait 0.5
+)"));
+    script.SetScreenshotHandler([&](const std::string&) {
+        drawBoth(true);
+        return true;
+    });
+    rt.SetBeforeUpdate([&] { script.Tick(rt); });
+    rt.SetRender([&] { drawBoth(false); });
+    ASSERT_TRUE(rt.LoadSceneNow(rt.BuildList().front()));
+    bool resized = false, moved = false;
+    while (!script.Finished() && !script.Failed() && frames < 4000) {
+        // In the lobby, one thing moving by itself besides what the lobby animates.
+        if (rt.ActiveScene().name == "lobby") {
+            if (SceneObject* person = rt.FindObject("Canvas/Root/Main/Street/CashierPerson")) {
+                Vec2 p = person->Rect().AnchoredPosition();
+                person->Rect().SetAnchoredPosition(p + Vec2{rt.FrameCount() % 20 < 10 ? 4.0f : -4.0f, 0});
+                moved = true;
+            }
+        }
+        // The window made larger in the aisle.
+        if (!resized && rt.ActiveScene().name == "aisle_fruit" && script.CurrentLine() >= 12) {
+            ASSERT_TRUE(partialScreen.Resize(800, 450));
+            ASSERT_TRUE(fullScreen.Resize(800, 450));
+            partial.SetRenderer(partialScreen.Renderer());
+            full.SetRenderer(fullScreen.Renderer());
+            rt.SetScreenSize({800, 450});
+            resized = true;
+        }
+        rt.Step(o.fixedDeltaTime);
+    }
+    ASSERT_FALSE(script.Failed()) << script.Error();
+    EXPECT_TRUE(moved && resized);
+    EXPECT_EQ(mismatches, 0) << "of " << frames << " frames";
+    // Most frames change a small part of the screen.
+    EXPECT_GT(partialFrames, frames / 2);
+    EXPECT_LT(redrawn, pixels / 2);
 }
 
 } // namespace
