@@ -10,6 +10,7 @@
 #include "pretend/components/PtdRotationMimic.h"
 #include "pretend/components/PtdRotationMoverReceiver.h"
 #include "pretend/components/PtdSlideMover.h"
+#include "pretend/components/PtdTappable.h"
 
 using namespace MotionTest;
 using namespace Talvero;
@@ -89,6 +90,37 @@ TEST(SlideMover, StaysSilentWhileInactive) {
     f.Move({400, 300});
     f.Up();
     EXPECT_TRUE(js.ear->m_heard.empty());
+}
+
+// A door inside the stick's object (an entrance on a street): with m_includeInsideObjects a swipe
+// that starts on it slides and is no tap of the door's; a touch that stays within the swipe
+// threshold is still its tap.
+TEST(SlideMover, SwipesOnObjectsInsideSlideWhenIncludedAndAreNoTaps) {
+    struct Case {
+        bool included;
+        float moved;
+        Strings heard;
+    };
+    const Case cases[] = {
+        {true, 90, {"stick/ev_slide_start", "stick/ev_left-30", "stick/ev_slide_end"}},
+        {true, 40, {"door/ev_tap"}},
+        {false, 90, {"door/ev_tap"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.included << " " << c.moved);
+        Joystick js;
+        js.stick.m_includeInsideObjects = c.included;
+        PtdTappable& door = js.Obj<PtdTappable>("Door", js.stick.SceneObj());
+        door.m_tapData = {TapSenderEv("door", "ev_tap")};
+        js.Start();
+        EXPECT_EQ(js.stick.Cells().size(), c.included ? 1u : 0u);
+        Finger f{*door.SceneObj()->GetComponent<Platform::EventTrigger>(), {}};
+        f.Down({500, 300});
+        f.Move({500 - c.moved + 30, 300});
+        f.Move({500 - c.moved, 300});
+        f.Up();
+        EXPECT_EQ(js.ear->m_heard, c.heard);
+    }
 }
 
 TEST(PositionMoverReceiver, StepsAreCappedPerFrameByTheMaximumSpeed) {

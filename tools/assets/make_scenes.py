@@ -821,6 +821,16 @@ def stars(aisles, xs, width):
                  for (a, _), x in zip(aisles, xs)])
 
 
+def street_slide():
+    """A swipe on the street or on anything standing in it moves the street like the arrows do: the
+    slide's offset (screen pixels, with its sign) goes after the arrows' event ids, and the street's
+    mover turns it into a speed."""
+    return [{"type": "PtdObject"},
+            {"type": "PtdSlideMover", "m_includeInsideObjects": True,
+             "m_onSlideStartEv": send("nav", "ev_street_slide"), "m_onSlideRightEv": send("nav", "ev_street_right"),
+             "m_onSlideLeftEv": send("nav", "ev_street_left"), "m_onSlideEndEv": send("nav", "ev_nav_end")}]
+
+
 def find_child(o, name):
     return next(c for c in o.get("children", []) if c.get("name") == name)
 
@@ -834,10 +844,12 @@ def lobby_scene(lobby):
     main = find_child(find_child(find_child(lobby["objects"][0], "Root"), "Main"), "Street")
     street = main
     street["rect"]["m_sizeDelta"] = [width, 1080]
+    street["scripts"] = street_slide()
     keep = [c for c in street["children"] if not c["name"].startswith(("Wall", "Entrance_", "Closed_", "Plant"))]
     last_screen = width / 2 - 960
+    # The walls take the touch, so that a swipe anywhere on the street slides it.
     walls = [obj(f"Wall{k}", rect((-width / 2 + 960 + 1920 * k, 0), (1920, 1080)),
-                 [image(f"sprites/lobby/bg_lobby_{n}")]) for k, n in enumerate(STREET_SCREENS)]
+                 [image(f"sprites/lobby/bg_lobby_{n}", True)]) for k, n in enumerate(STREET_SCREENS)]
     plants = [obj(f"Plant{k + 1}", rect((x, -120), (200, 200)), [image("sprites/lobby/plant")])
               for k, x in enumerate((PLANTS_AT[0], last_screen + PLANTS_AT[1]))]
     xs = [FIRST_ENTRANCE + ENTRANCE_STEP * k for k in range(len(aisles))]

@@ -22,12 +22,7 @@ void PtdScrollable::InitComponent(ISceneStarter&, IGameController&) {
     if (!self) return;
     m_gestureHandler = std::make_unique<CGestureHandler>(*self);
     m_gestureHandler->SetDraggable();
-    m_gestureHandler->OnStartSwipeListeners() +=
-        {this, ScrollableCell::kBeginScroll, [this](SwipeEventData ev) { OnBeginScroll(ev); }};
-    m_gestureHandler->OnSwipingListeners() +=
-        {this, ScrollableCell::kScroll, [this](SwipeEventData ev) { OnScroll(ev); }};
-    m_gestureHandler->OnEndSwipeListeners() +=
-        {this, ScrollableCell::kEndScroll, [this](SwipeEventData ev) { OnEndScroll(ev); }};
+    ScrollableCell::AddListeners(*m_gestureHandler, *this);
 
     // The strip's own object is served by the handler above; a cell for it would scroll twice.
     for (PtdObject* obj : self->GetComponentsInChildren<PtdObject>(true))

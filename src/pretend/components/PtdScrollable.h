@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "pretend/PtdComponentBase.h"
+#include "pretend/components/ISwipeContainer.h"
 #include "pretend/components/ScrollableCell.h"
 #include "ui/CGestureHandler.h"
 #include "ui/CScrollable.h"
@@ -14,7 +15,7 @@ namespace Talvero {
 
 // A strip of pretend objects scrolled by dragging the strip or any object in it. An object
 // dragged out of the strip stops scrolling it until it is back under its old parent.
-class PtdScrollable : public PtdComponentBase, public IUpdateableComponent {
+class PtdScrollable : public PtdComponentBase, public IUpdateableComponent, public ISwipeContainer {
   public:
     PtdScrollable();
     ~PtdScrollable() override;
@@ -24,9 +25,9 @@ class PtdScrollable : public PtdComponentBase, public IUpdateableComponent {
     void UpdateComponent(float dt) override;
 
     // What the strip's and the cells' drag listeners call.
-    void OnBeginScroll(const SwipeEventData& ev);
-    void OnScroll(const SwipeEventData& ev);
-    void OnEndScroll(const SwipeEventData& ev);
+    void OnBeginScroll(const SwipeEventData& ev) override;
+    void OnScroll(const SwipeEventData& ev) override;
+    void OnEndScroll(const SwipeEventData& ev) override;
 
     const std::vector<std::unique_ptr<ScrollableCell>>& Cells() const { return m_cells; }
     const CScrollable* Scroller() const { return m_scrollable ? &*m_scrollable : nullptr; }

@@ -12,6 +12,10 @@ namespace Talvero {
 
 PLATFORM_REGISTER_SCRIPT(PtdSlideMover);
 
+PtdSlideMover::PtdSlideMover() = default;
+
+PtdSlideMover::~PtdSlideMover() = default;
+
 void PtdSlideMover::Fields(Platform::FieldVisitor& v) {
     PtdComponentActive::Fields(v);
     v.Field("m_onSlideStartEv", m_onSlideStartEv);
@@ -20,6 +24,7 @@ void PtdSlideMover::Fields(Platform::FieldVisitor& v) {
     v.Field("m_onSlideUpEv", m_onSlideUpEv);
     v.Field("m_onSlideDownEv", m_onSlideDownEv);
     v.Field("m_onSlideEndEv", m_onSlideEndEv);
+    v.Field("m_includeInsideObjects", m_includeInsideObjects);
 }
 
 void PtdSlideMover::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
@@ -37,18 +42,25 @@ void PtdSlideMover::InitComponent(ISceneStarter& sceneStarter, IGameController& 
     owner->InitGestureHandler();
     CGestureHandler& gestures = *owner->Gestures();
     gestures.SetDraggable();
-    gestures.OnStartSwipeListeners() += {this, kStart, [this](SwipeEventData ev) { OnStartSwipe(ev); }};
-    gestures.OnSwipingListeners() += {this, kSwiping, [this](SwipeEventData ev) { OnSwiping(ev); }};
-    gestures.OnEndSwipeListeners() += {this, kEnd, [this](SwipeEventData ev) { OnEndSwipe(ev); }};
+    ScrollableCell::AddListeners(gestures, *this);
+    m_cells.clear();
+    if (!m_includeInsideObjects || !SceneObj()) return;
+    for (PtdObject* obj : SceneObj()->GetComponentsInChildren<PtdObject>(true))
+        if (obj != owner) m_cells.push_back(std::make_unique<ScrollableCell>(*this, *obj));
 }
 
-void PtdSlideMover::OnStartSwipe(SwipeEventData ev) {
+void PtdSlideMover::UpdateComponent(float) {
+    for (auto& cell : m_cells)
+        cell->UpdateCell();
+}
+
+void PtdSlideMover::OnBeginScroll(const SwipeEventData& ev) {
     if (!IsActive()) return;
     m_beginPos = ev.Pos;
     BroadcastEvent(m_onSlideStartEv);
 }
 
-void PtdSlideMover::OnSwiping(SwipeEventData ev) {
+void PtdSlideMover::OnScroll(const SwipeEventData& ev) {
     if (!IsActive()) return;
     const int dx = static_cast<int>(std::trunc(ev.Pos.x - m_beginPos.x));
     const int dy = static_cast<int>(std::trunc(ev.Pos.y - m_beginPos.y));
@@ -62,7 +74,7 @@ void PtdSlideMover::OnSwiping(SwipeEventData ev) {
         SendOffset(m_onSlideDownEv, dy, m_verticalEv);
 }
 
-void PtdSlideMover::OnEndSwipe(SwipeEventData) {
+void PtdSlideMover::OnEndScroll(const SwipeEventData&) {
     if (!IsActive()) return;
     BroadcastEvent(m_onSlideEndEv);
 }

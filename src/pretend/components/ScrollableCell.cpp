@@ -1,35 +1,33 @@
 #include "pretend/components/ScrollableCell.h"
 
 #include "pretend/PtdObject.h"
-#include "pretend/components/PtdScrollable.h"
+#include "pretend/components/ISwipeContainer.h"
+#include "ui/CGestureHandler.h"
 
 namespace Talvero {
 
 namespace {
 
-// Equal listeners (same container, same method) are how a cell finds its own again.
-OnStartSwipe::Listener BeginListener(PtdScrollable* c) {
-    return {c, ScrollableCell::kBeginScroll, [c](SwipeEventData ev) { c->OnBeginScroll(ev); }};
-}
-OnSwiping::Listener ScrollListener(PtdScrollable* c) {
-    return {c, ScrollableCell::kScroll, [c](SwipeEventData ev) { c->OnScroll(ev); }};
-}
-OnEndSwipe::Listener EndListener(PtdScrollable* c) {
-    return {c, ScrollableCell::kEndScroll, [c](SwipeEventData ev) { c->OnEndScroll(ev); }};
-}
-
 // Identity only, for taking a listener out: no function to build.
-template <class L> L Key(PtdScrollable* c, int method) {
+template <class L> L Key(ISwipeContainer* c, int method) {
     return L(c, method, {});
 }
 
 } // namespace
 
-ScrollableCell::ScrollableCell(PtdScrollable& container, PtdObject& object)
+ScrollableCell::ScrollableCell(ISwipeContainer& container, PtdObject& object)
     : m_container(&container), m_object(&object), m_parent(object.Parent()) {
     object.InitGestureHandler();
     object.Gestures()->SetDraggable();
     AddListeners();
+}
+
+// Equal listeners (same container, same method) are how a cell finds its own again.
+void ScrollableCell::AddListeners(CGestureHandler& g, ISwipeContainer& container) {
+    ISwipeContainer* c = &container;
+    g.OnStartSwipeListeners() += {c, kBeginScroll, [c](SwipeEventData ev) { c->OnBeginScroll(ev); }};
+    g.OnSwipingListeners() += {c, kScroll, [c](SwipeEventData ev) { c->OnScroll(ev); }};
+    g.OnEndSwipeListeners() += {c, kEndScroll, [c](SwipeEventData ev) { c->OnEndScroll(ev); }};
 }
 
 void ScrollableCell::UpdateCell() {
@@ -41,10 +39,7 @@ void ScrollableCell::UpdateCell() {
 
 void ScrollableCell::AddListeners() {
     if (m_isListenerAdded) return;
-    CGestureHandler& g = *m_object->Gestures();
-    g.OnStartSwipeListeners() += BeginListener(m_container);
-    g.OnSwipingListeners() += ScrollListener(m_container);
-    g.OnEndSwipeListeners() += EndListener(m_container);
+    AddListeners(*m_object->Gestures(), *m_container);
     m_isListenerAdded = true;
 }
 
