@@ -164,6 +164,38 @@ def pop_on_tap(event, sfx=()):
             audio_visual(av(recv(event, own=True), "tw_tap", sfx))]
 
 
+# ---------------------------------------------------------------- portrait screens
+
+# Screens taller than wide lay a scene out on a canvas of this size (wider or taller screens see
+# more of it). Scenes name it in their canvas scaler and give objects a "portrait" placement.
+PORTRAIT_CANVAS = (1080, 1920)
+PORTRAIT_SCALER = {"m_portraitReferenceResolution": list(PORTRAIT_CANVAS)}
+
+
+def moved(r, delta):
+    """A portrait placement that moves a rectangle by delta canvas units. Drops and snaps compare
+    the sums of anchored positions, so it is the anchored position that moves."""
+    at = (r or {}).get("m_anchoredPosition", [0, 0])
+    return {"m_anchoredPosition": [at[0] + delta[0], at[1] + delta[1]]}
+
+
+def portrait_canvas(scene_data):
+    """The scene's canvas scales against the portrait canvas on portrait screens."""
+    canvas = scene_data["objects"][0] if "objects" in scene_data else scene_data
+    canvas["scripts"][1].update(PORTRAIT_SCALER)
+    return canvas
+
+
+def set_portrait(o, placement):
+    """Gives an object its portrait placement, written right after its rectangle (or its name)."""
+    items = [(k, v) for k, v in o.items() if k != "portrait"]
+    keys = [k for k, _ in items]
+    after = next((k for k in ("rect", "active", "name", "template") if k in keys), None)
+    items.insert(keys.index(after) + 1 if after else 0, ("portrait", placement))
+    o.clear()
+    o.update(items)
+
+
 # ---------------------------------------------------------------- the parts every aisle has
 
 def aisle_description(name, items, sprite_of, min_items, max_items, label):
@@ -609,8 +641,33 @@ def shelf_scene(aisle, number, goods, sprite_of, slots=None, filler=None):
     if filler:
         controllers = [("ShelfFiller", {"type": filler, "m_itemsGroups": [
             {"m_items": [f"{MAIN}/{g}" for g in slot]} for slot in slots]})]
-    return scene(f"aisle_{aisle}", aisle, f"sprites/aisle/bg_aisle_{aisle}", main,
-                 overlay(aisle, number, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Cart"), controllers)
+    return portrait_layout(scene(f"aisle_{aisle}", aisle, f"sprites/aisle/bg_aisle_{aisle}", main,
+                                 overlay(aisle, number, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Cart"),
+                                 controllers), SHELF_AISLE_PORTRAIT)
+
+
+# Portrait screens: the shelf with its goods across the top under the buttons, the list and the
+# cart below it side by side.
+SHELF_PORTRAIT_SHIFT = (-110, 255)
+CART_PORTRAIT_SHIFT = (-470, -165)
+LIST_PORTRAIT_SHIFT = (25, -470)
+SHELF_AISLE_PORTRAIT = {"Shelf": SHELF_PORTRAIT_SHIFT, "templates/good": SHELF_PORTRAIT_SHIFT,
+                        "CartPile": CART_PORTRAIT_SHIFT, "templates/cart": CART_PORTRAIT_SHIFT,
+                        "templates/answer_feedback": CART_PORTRAIT_SHIFT, "templates/list_panel": LIST_PORTRAIT_SHIFT}
+# The hand-made shelf aisles, laid out for portrait screens like the generated ones.
+HAND_MADE_SHELF_AISLES = ["fruit", "vegetables", "bakery", "dairy"]
+
+
+def portrait_layout(scene_data, shifts):
+    """Portrait placements for the objects of Main and Overlay: shifts maps an object's template
+    (or, without one, its name) to how far it moves on the portrait canvas."""
+    root = find_child(portrait_canvas(scene_data), "Root")
+    for part in ("Main", "Overlay"):
+        for o in find_child(root, part).get("children", []):
+            shift = shifts.get(o.get("template", o.get("name")))
+            if shift:
+                set_portrait(o, moved(o.get("rect"), shift))
+    return scene_data
 
 
 def sweets_scene():
@@ -906,6 +963,10 @@ def main():
     for name, (scene_data, aisle_data) in scenes:
         write(os.path.join(SCENES, f"aisle_{name}.json"), scene_data)
         write(os.path.join(AISLES, f"{name}.json"), aisle_data)
+    for name in HAND_MADE_SHELF_AISLES:
+        path = os.path.join(SCENES, f"aisle_{name}.json")
+        with open(path, encoding="utf-8") as f:
+            write(path, portrait_layout(json.load(f), SHELF_AISLE_PORTRAIT))
     lobby_path = os.path.join(SCENES, "lobby.json")
     with open(lobby_path, encoding="utf-8") as f:
         lobby, description, build = lobby_scene(json.load(f))
