@@ -1,6 +1,8 @@
 // In-process checks of the real assets: every scene of the build list loads without a problem,
 // the lobby's list names only aisles that exist, the sound switch reaches the music, and the
-// engine object's systems and the grown-ups' links are set up as the game expects.
+// engine object's systems and the grown-ups' links are set up as the game expects, and on a portrait
+// phone everything a child taps or drags is at least a finger's pad across.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +24,9 @@
 #include "game/LarkmoorMenu.h"
 #include "game/LarkmoorSystem.h"
 #include "game/LobbyController.h"
+#include "platform/EventSystem.h"
 #include "platform/Files.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -93,6 +97,49 @@ TEST(Assets, EveryBuildSceneLoadsWithoutProblems) {
         EXPECT_EQ(run.rt.ActiveScene().name, scene);
         EXPECT_EQ(Errors(run.log), "");
         run.log.Clear();
+    }
+}
+
+// What a finger can reach on a portrait phone: every object that handles the pointer for an active
+// picture taking it, as seen on the screen (not scaled away, not off the screen), listed as
+// "path: w x h px" when it is smaller than the finger's pad either way. A picture inside a
+// scrolling strip counts as the strip, which is what the finger drags.
+std::vector<std::string> TooSmallToTouch(Platform::Runtime& rt, float minPixels) {
+    using Kind = Platform::PointerEventKind;
+    std::vector<std::string> small;
+    const Platform::Vec2 screen = rt.ScreenSize();
+    for (Platform::Graphic* g : rt.SceneRoot().GetComponentsInChildren<Platform::Graphic>()) {
+        if (!g->Enabled() || !g->RaycastTarget()) continue;
+        Platform::SceneObject* handler = nullptr;
+        for (Kind kind : {Kind::PointerDown, Kind::PointerClick, Kind::BeginDrag})
+            if (!handler) handler = Platform::EventSystem::FindHandler(g->Owner(), kind);
+        if (!handler) continue;
+        Platform::Vec2 c[4];
+        handler->Rect().WorldCorners(c);
+        const float w = Platform::Vec2::Distance(c[3], c[0]), h = Platform::Vec2::Distance(c[1], c[0]);
+        const auto [minX, maxX] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+        const auto [minY, maxY] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+        if (w < 1 || h < 1 || maxX <= 0 || maxY <= 0 || minX >= screen.x || minY >= screen.y) continue;
+        const std::string line = handler->Path() + ": " + std::to_string(static_cast<int>(w)) + " x " +
+                                 std::to_string(static_cast<int>(h)) + " px";
+        if ((w < minPixels || h < minPixels) && std::find(small.begin(), small.end(), line) == small.end())
+            small.push_back(line);
+    }
+    return small;
+}
+
+TEST(Assets, OnAPortraitPhoneEverythingToTapOrDragIsFingerSized) {
+    // The scenes laid out for portrait screens.
+    const char* scenes[] = {"menu",         "aisle_fruit",  "aisle_vegetables", "aisle_bakery",
+                            "aisle_dairy",  "aisle_sweets", "aisle_makeup",     "aisle_clothes"};
+    AssetsRun run("portrait");
+    run.rt.SetScreenSize({720, 1280});
+    for (const std::string scene : scenes) {
+        SCOPED_TRACE(scene);
+        run.Enter(scene);
+        // What a scene puts out once it has started (the checkout's goods, the payment's money).
+        run.Frames(180);
+        EXPECT_EQ(TooSmallToTouch(run.rt, 60), std::vector<std::string>{});
     }
 }
 

@@ -81,12 +81,12 @@ bool Picture::Load(const std::string& file) {
 }
 
 Rgb Picture::MeanAtCanvas(float x, float y, int edgeX, int edgeY) const {
-    // The scenes' canvas scalers expand: the whole 1920 x 1080 fits, the longer side shows more.
-    const float factor = std::min(static_cast<float>(width) / 1920.0f, static_cast<float>(height) / 1080.0f);
+    // The scenes' canvas scalers expand: the whole canvas fits, the longer side shows more.
+    const float factor = std::min(static_cast<float>(width) / canvasWidth, static_cast<float>(height) / canvasHeight);
     // About 12 canvas units across at any size.
     const int half = std::max(1, static_cast<int>(6 * factor + 0.5f));
-    x += edgeX * (width / factor - 1920.0f) / 2;
-    y += edgeY * (height / factor - 1080.0f) / 2;
+    x += edgeX * (width / factor - canvasWidth) / 2;
+    y += edgeY * (height / factor - canvasHeight) / 2;
     const int cx = static_cast<int>(width / 2.0f + x * factor + 0.5f);
     const int cy = static_cast<int>(height / 2.0f - y * factor + 0.5f);
     long sum[3] = {0, 0, 0};

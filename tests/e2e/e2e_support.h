@@ -36,6 +36,9 @@ struct Picture {
     // 1920 x 1080 canvas around the screen's centre, y up, as the scene files place objects. A
     // wider or taller screen shows more canvas; edgeX / edgeY (-1, 0, 1) name the edge an object
     // keeps to, which moves out with it.
+        // The canvas the places are given on: the scenes' 1920 x 1080, or 1080 x 1920 for a scene laid
+    // out for portrait screens, shot on one.
+    float canvasWidth = 1920, canvasHeight = 1080;
     Rgb MeanAtCanvas(float x, float y, int edgeX = 0, int edgeY = 0) const;
     // Distinct colours on a coarse grid of the picture, each channel reduced to 16 steps.
     int CoarseColourCount() const;

@@ -223,6 +223,31 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
           {"home button", 850, 430, "#ab47bc", 1, 1}}},
         {"shot_thanks.png", {{"register", -330, -40, "#ff7347"}, {"message panel", 90, 400, "#fff8e1"}}},
     };
+    // The scenes laid out for portrait screens, on the 1080 x 1920 canvas they have there; what a
+    // portrait screen crops (the menu's sun, the floor behind the list) is not sampled.
+    const std::vector<Shot> portraitShots = {
+        {"shot_menu.png",
+         {{"play button", -110, -650, "#43a047", 0, -1},
+          {"logo", -200, 558, "#ff9800"},
+          {"parents' gate", 375, 840, "#78909c", 1, 1}}},
+        {"shot_parents.png",
+         {{"parents' panel", -300, -265, "#fff8e1"},
+          {"sound switch", -340, 50, "#29b6f6"},
+          {"star of the rating link", -50, 50, "#fcd852"},
+          {"close button", 475, 280, "#e53935"}}},
+        {"shot_aisle_fruit.png",
+         {{"apple", -353, 555, "#f8312f"},
+          {"banana", 0, 565, "#fef276"},
+          {"red shelf", -515, 380, "#bf5348"},
+          {"list board", -501, -470, "#e3ae78", -1, 0},
+          {"home button", 430, 850, "#ab47bc", 1, 1}}},
+        {"shot_aisle_fruit_again.png", {{"red shelf", -515, 380, "#bf5348"}}},
+        {"shot_aisle_vegetables.png",
+         {{"carrot", -353, 555, "#ff7428"}, {"green shelf", -515, 380, "#4c8c4f"}}},
+        {"shot_aisle_bakery.png", {{"bread", -353, 555, "#fdd9a0"}, {"brown shelf", -515, 380, "#a87843"}}},
+        {"shot_aisle_dairy.png",
+         {{"milk carton", -353, 555, "#8dc8f8"}, {"blue shelf", -515, 380, "#3b92b9"}}},
+    };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.file);
         Picture p;
@@ -231,7 +256,15 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
         // Not blank: many colours and none covering most of the screen.
         EXPECT_GE(p.CoarseColourCount(), 40);
         EXPECT_LT(p.LargestColourShare(), 0.5);
-        for (const Sample& s : shot.samples) {
+        const std::vector<Sample>* samples = &shot.samples;
+        if (p.height > p.width)
+            for (const Shot& portrait : portraitShots)
+                if (std::string(portrait.file) == shot.file) {
+                    samples = &portrait.samples;
+                    p.canvasWidth = 1080;
+                    p.canvasHeight = 1920;
+                }
+        for (const Sample& s : *samples) {
             if (!s.anyWidth && p.width * 1080 > p.height * 1920) continue;
             const Rgb seen = p.MeanAtCanvas(s.x, s.y, s.edgeX, s.edgeY);
             EXPECT_LE(Distance(seen, Hex(s.colour)), 24)
