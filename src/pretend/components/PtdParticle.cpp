@@ -1,6 +1,8 @@
 #include "pretend/components/PtdParticle.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "platform/Graphics.h"
 #include "platform/ScriptRegistry.h"
@@ -21,7 +23,25 @@ namespace {
 int Round(float x) {
     return static_cast<int>(std::nearbyint(x));
 }
+
+template <class T> PtdParticle& Add(Platform::SceneObject& obj) {
+    return obj.AddComponent<T>();
+}
+
+// In the order of ParticleType.
+constexpr ParticleKind kKinds[] = {
+    {Add<PtdConfetti>, 1, {1, 1}, {20, 50}, {70, 400}},
+    {Add<PtdDust>, 4, {0, 60}, {1, 40}, {20, 80}},
+    {Add<PtdSplash>, 4, {0, 300}, {0, 180}, {220, 400}},
+    {Add<PtdSpread>, 20, {0, 200}, {100, 250}, {0, 0}},
+    {Add<PtdTwinkle>, 0, {0, 250}, {11, 11}, {11, 11}},
+};
 } // namespace
+
+const ParticleKind& KindOf(ParticleType type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < std::size(kKinds) ? kKinds[i] : kKinds[0];
+}
 
 void PtdParticle::InitParticle(PtdParticleController& controller, Platform::UiRect& area) {
     m_controller = &controller;
@@ -33,14 +53,12 @@ void PtdParticle::InitParticle(PtdParticleController& controller, Platform::UiRe
     m_isPlaying = m_isShowing = m_isHiding = false;
     Owner()->SetActive(false);
     ResetParticle();
-}
-
-void PtdParticle::ApplyDefaults(float alphaInc, ParticleRangeCustomization showDelay,
-                                ParticleRangeCustomization speedX, ParticleRangeCustomization speedY) {
-    m_alphaInc = alphaInc;
-    m_showDelay = m_controller->m_showDelay.IsSet() ? m_controller->m_showDelay : showDelay;
-    m_speedXRange = m_controller->m_speedXRange.IsSet() ? m_controller->m_speedXRange : speedX;
-    m_speedYRange = m_controller->m_speedYRange.IsSet() ? m_controller->m_speedYRange : speedY;
+    // The kind's defaults, each replaced by the controller's range when that is set.
+    const ParticleKind& kind = KindOf(Type());
+    m_alphaInc = kind.alphaInc;
+    m_showDelay = controller.m_showDelay.IsSet() ? controller.m_showDelay : kind.showDelay;
+    m_speedXRange = controller.m_speedXRange.IsSet() ? controller.m_speedXRange : kind.speedX;
+    m_speedYRange = controller.m_speedYRange.IsSet() ? controller.m_speedYRange : kind.speedY;
 }
 
 void PtdParticle::ResetParticle() {}
@@ -132,11 +150,6 @@ void PtdParticle::RandomScaleAndRotation(int minScale, int maxScale) {
 
 // Confetti
 
-void PtdConfetti::InitParticle(PtdParticleController& controller, Platform::UiRect& area) {
-    PtdParticle::InitParticle(controller, area);
-    ApplyDefaults(1, {1, 1}, {20, 50}, {70, 400});
-}
-
 void PtdConfetti::ResetParticle() {
     if (!m_area) return;
     const Platform::Vec2 size = m_area->Size();
@@ -183,12 +196,6 @@ void PtdConfetti::UpdateMove(float dt) {
 
 // Dust
 
-void PtdDust::InitParticle(PtdParticleController& controller, Platform::UiRect& area) {
-    PtdParticle::InitParticle(controller, area);
-    ApplyDefaults(4, {0, 60}, {1, 40}, {20, 80});
-    m_speedDistance = 0;
-}
-
 void PtdDust::ResetParticle() {
     if (!m_area) return;
     const Platform::Vec2 size = m_area->Size();
@@ -214,12 +221,6 @@ void PtdDust::UpdateMove(float dt) {
 
 // Splash
 
-void PtdSplash::InitParticle(PtdParticleController& controller, Platform::UiRect& area) {
-    PtdParticle::InitParticle(controller, area);
-    ApplyDefaults(4, {0, 300}, {0, 180}, {220, 400});
-    m_gravity = 0;
-}
-
 void PtdSplash::ResetParticle() {
     if (!m_area) return;
     SetPos({0, 0});
@@ -241,11 +242,6 @@ void PtdSplash::UpdateMove(float dt) {
 }
 
 // Spread
-
-void PtdSpread::InitParticle(PtdParticleController& controller, Platform::UiRect& area) {
-    PtdParticle::InitParticle(controller, area);
-    ApplyDefaults(20, {0, 200}, {100, 250}, {0, 0});
-}
 
 void PtdSpread::ResetParticle() {
     if (!m_area) return;
@@ -288,7 +284,6 @@ void PtdSpread::OnDone() {
 
 void PtdTwinkle::InitParticle(PtdParticleController& controller, Platform::UiRect& area) {
     PtdParticle::InitParticle(controller, area);
-    ApplyDefaults(0, {0, 250}, {11, 11}, {11, 11});
     m_speed = static_cast<float>(m_speedXRange.min) / 100.0f;
 }
 

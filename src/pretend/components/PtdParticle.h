@@ -9,6 +9,7 @@
 
 namespace Platform {
 class Image;
+class SceneObject;
 class UiRect;
 } // namespace Platform
 
@@ -24,6 +25,22 @@ class IParticle {
     virtual void OnShow() = 0;
     virtual void OnHide() = 0;
 };
+
+class PtdParticle;
+
+// What a particle kind brings besides its motion: the script that gives the motion and the
+// defaults (alpha per second, show delay and speed ranges) that the controller's set ranges
+// replace.
+struct ParticleKind {
+    PtdParticle& (*addScript)(Platform::SceneObject& obj);
+    float alphaInc;
+    ParticleRangeCustomization showDelay;
+    ParticleRangeCustomization speedX;
+    ParticleRangeCustomization speedY;
+};
+
+// The kind of that type; confetti for a value no kind has.
+const ParticleKind& KindOf(ParticleType type);
 
 // One particle: waits a random delay, fades in while it moves, fades out when its kind says its
 // life is over, and starts again while the controller loops. Driven by its controller only.
@@ -43,9 +60,7 @@ class PtdParticle : public Platform::Script, public IParticle {
     const ParticleRangeCustomization& SpeedYRange() const { return m_speedYRange; }
 
   protected:
-    // The kind's defaults, each replaced by the controller's range when that is set.
-    void ApplyDefaults(float alphaInc, ParticleRangeCustomization showDelay,
-                       ParticleRangeCustomization speedX, ParticleRangeCustomization speedY);
+    virtual ParticleType Type() const = 0;
     virtual void UpdateMove(float dt) = 0;
     virtual void UpdateShow(float dt);
     virtual void UpdateHide(float dt);
@@ -86,11 +101,11 @@ class PtdParticle : public Platform::Script, public IParticle {
 // Falls from above the area, swaying and spinning; shows at once.
 class PtdConfetti : public PtdParticle {
   public:
-    void InitParticle(PtdParticleController& controller, Platform::UiRect& area) override;
     void ResetParticle() override;
     void OnShow() override;
 
   protected:
+    ParticleType Type() const override { return ParticleType::Confetti; }
     void UpdateMove(float dt) override;
 
   private:
@@ -101,11 +116,11 @@ class PtdConfetti : public PtdParticle {
 // Shows up anywhere in the area, drifts and bends upwards.
 class PtdDust : public PtdParticle {
   public:
-    void InitParticle(PtdParticleController& controller, Platform::UiRect& area) override;
     void ResetParticle() override;
     void OnShow() override;
 
   protected:
+    ParticleType Type() const override { return ParticleType::Dust; }
     void UpdateMove(float dt) override;
 
   private:
@@ -115,11 +130,11 @@ class PtdDust : public PtdParticle {
 // Bursts up from the centre and falls back.
 class PtdSplash : public PtdParticle {
   public:
-    void InitParticle(PtdParticleController& controller, Platform::UiRect& area) override;
     void ResetParticle() override;
     void OnShow() override;
 
   protected:
+    ParticleType Type() const override { return ParticleType::Splash; }
     void UpdateMove(float dt) override;
 
   private:
@@ -130,10 +145,10 @@ class PtdSplash : public PtdParticle {
 // from the X range (hundredths); it fades out on arrival.
 class PtdSpread : public PtdParticle {
   public:
-    void InitParticle(PtdParticleController& controller, Platform::UiRect& area) override;
     void ResetParticle() override;
 
   protected:
+    ParticleType Type() const override { return ParticleType::Spread; }
     void UpdateMove(float dt) override;
     void OnDone() override;
 
@@ -153,6 +168,7 @@ class PtdTwinkle : public PtdParticle {
     void ResetParticle() override;
 
   protected:
+    ParticleType Type() const override { return ParticleType::Twinkle; }
     void UpdateMove(float dt) override;
 
   private:

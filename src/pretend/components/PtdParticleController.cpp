@@ -37,22 +37,6 @@ void PtdParticleController::Fields(Platform::FieldVisitor& v) {
     v.Field("m_speedYRange", m_speedYRange);
 }
 
-PtdParticle& PtdParticleController::AddParticleScript(Platform::SceneObject& obj) {
-    switch (m_type) {
-    case ParticleType::Dust:
-        return obj.AddComponent<PtdDust>();
-    case ParticleType::Splash:
-        return obj.AddComponent<PtdSplash>();
-    case ParticleType::Spread:
-        return obj.AddComponent<PtdSpread>();
-    case ParticleType::Twinkle:
-        return obj.AddComponent<PtdTwinkle>();
-    case ParticleType::Confetti:
-    default:
-        return obj.AddComponent<PtdConfetti>();
-    }
-}
-
 void PtdParticleController::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_rand = MathExtensions::GetRandom();
@@ -65,7 +49,7 @@ void PtdParticleController::InitComponent(ISceneStarter& sceneStarter, IGameCont
         return;
     }
     if (m_total < 1) return;
-    if (!m_template->GetComponent<PtdParticle>()) AddParticleScript(*m_template);
+    if (!m_template->GetComponent<PtdParticle>()) KindOf(m_type).addScript(*m_template);
     m_particles.reserve(static_cast<size_t>(m_total));
     for (int i = 0; i < m_total; ++i) {
         Platform::SceneObject* obj = i == 0 ? m_template : Platform::Instantiate(*m_template, SceneObj());

@@ -74,8 +74,6 @@ class PtdParticleController : public PtdComponentActive, public IUpdateableCompo
     ParticleRangeCustomization m_speedYRange;
 
   private:
-    PtdParticle& AddParticleScript(Platform::SceneObject& obj);
-
     int m_totalDone = 0;
     std::vector<PtdParticle*> m_particles;
     Platform::Random m_rand{0};

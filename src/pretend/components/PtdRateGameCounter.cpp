@@ -10,13 +10,21 @@ namespace Talvero {
 PLATFORM_REGISTER_SCRIPT(PtdRateGameCounter);
 PLATFORM_REGISTER_SCRIPT(PtdShowRateGame);
 
-namespace {
-bool AnyMatches(const std::vector<BaseReceiverEv>& receivers, const BaseSenderEv& ev, EventScope scope) {
-    for (const BaseReceiverEv& receiver : receivers)
-        if (receiver.Matches(ev, scope)) return true;
+void PtdRateGameReceiver::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_rateGame = sceneStarter.FindSystem<RateGameManager>();
+}
+
+bool PtdRateGameReceiver::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    for (const BaseReceiverEv& receiver : Receivers()) {
+        if (!receiver.Matches(ev, scope)) continue;
+        if (m_rateGame) OnMatch(*m_rateGame);
+        return true;
+    }
     return false;
 }
-} // namespace
 
 void PtdRateGameCounter::Fields(Platform::FieldVisitor& v) {
     PtdComponentActive::Fields(v);
@@ -24,18 +32,9 @@ void PtdRateGameCounter::Fields(Platform::FieldVisitor& v) {
     v.Field("m_onExceedMaxEv", m_onExceedMaxEv);
 }
 
-void PtdRateGameCounter::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_rateGame = sceneStarter.FindSystem<RateGameManager>();
-}
-
-bool PtdRateGameCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!IsActive() || !AnyMatches(m_onAddCount, ev, scope)) return false;
-    if (!m_rateGame) return true;
-    m_rateGame->AddCount();
-    if (m_rateGame->IsExceedCounter() && m_onExceedMaxEv.IsSendable()) BroadcastEvent(m_onExceedMaxEv);
-    return true;
+void PtdRateGameCounter::OnMatch(RateGameManager& rateGame) {
+    rateGame.AddCount();
+    if (rateGame.IsExceedCounter() && m_onExceedMaxEv.IsSendable()) BroadcastEvent(m_onExceedMaxEv);
 }
 
 void PtdShowRateGame::Fields(Platform::FieldVisitor& v) {
@@ -44,16 +43,8 @@ void PtdShowRateGame::Fields(Platform::FieldVisitor& v) {
     v.Field("m_isCheckCounter", m_isCheckCounter);
 }
 
-void PtdShowRateGame::InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_rateGame = sceneStarter.FindSystem<RateGameManager>();
-}
-
-bool PtdShowRateGame::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!IsActive() || !AnyMatches(m_shouldShowRateGame, ev, scope)) return false;
-    if (m_rateGame) m_rateGame->Show(m_isCheckCounter);
-    return true;
+void PtdShowRateGame::OnMatch(RateGameManager& rateGame) {
+    rateGame.Show(m_isCheckCounter);
 }
 
 } // namespace Talvero
