@@ -1,6 +1,8 @@
-// The game killed with SIGKILL at random moments of the scripted round, again and again on one
+// The game killed with SIGKILL at random moments of the scripted rounds, again and again on one
 // data folder: every save file left behind parses, the progress never goes backwards, and the
-// next start succeeds. The moments are random, so what is checked holds at any of them.
+// next start succeeds. The moments are random, so what is checked holds at any of them. The
+// first round is played whole; the runs after it play the second round, which pays too, so kills
+// land in its aisles, at its checkout and while its payment is saved.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -75,20 +77,24 @@ Outcome RunGame(const fs::path& dir, const std::vector<std::string>& args,
     return out;
 }
 
-// The round; once the consent screen has been answered it does not show again, so its tap goes.
-std::string RoundScript(bool consentGiven) {
-    std::istringstream in(ReadText(BuildPaths::RoundScript()));
-    std::string out;
-    for (std::string line; std::getline(in, line);)
-        if (!consentGiven || line.find("PrivacyPolicyManager") == std::string::npos) out += line + "\n";
-    return out;
-}
-
 int SavedProgress(const fs::path& data) {
     auto j = nlohmann::json::parse(ReadText((data / "larkmoorsupermarket.txt").string()), nullptr, false);
     return j.is_object() && j.contains("m_progress") && j["m_progress"].is_number_integer()
                ? j["m_progress"].get<int>()
                : -1;
+}
+
+// The round for a folder at that progress: the first round until one is paid (once the consent
+// screen has been answered it does not show again, so its tap goes), then the second. Later rounds
+// have longer lists than the second round plays; their runs end at one of its checks.
+std::string RoundScript(const fs::path& data) {
+    if (SavedProgress(data) >= 1) return ReadText(BuildPaths::SecondRoundScript());
+    const bool consentGiven = fs::exists(data / "privacypolicy.txt");
+    std::istringstream in(ReadText(BuildPaths::RoundScript()));
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (!consentGiven || line.find("PrivacyPolicyManager") == std::string::npos) out += line + "\n";
+    return out;
 }
 
 // Every problem with the files a run left in the data folder.
@@ -112,34 +118,43 @@ TEST(Kill, SavesSurviveKillsAtRandomMomentsOfARound) {
     const fs::path data = dir / "data";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto writeScript = [&] {
-        std::ofstream(dir / "round.txt", std::ios::trunc)
-            << RoundScript(fs::exists(data / "privacypolicy.txt"));
+    auto argsOn = [](const fs::path& folder) {
+        return std::vector<std::string>{"--script", "round.txt", "--data-dir", folder.string()};
     };
-    const std::vector<std::string> args = {"--script", "round.txt", "--data-dir", data.string()};
+    auto writeScript = [&] { std::ofstream(dir / "round.txt", std::ios::trunc) << RoundScript(data); };
 
-    // A whole round first: how long one takes here, and a progress to keep.
+    // A whole round first: a progress to keep.
     writeScript();
-    Outcome whole = RunGame(dir, args, std::chrono::minutes(2));
+    Outcome whole = RunGame(dir, argsOn(data), std::chrono::minutes(2));
     ASSERT_TRUE(whole.exited && whole.code == 0) << "the round failed on its own: " << whole.code;
     int progress = SavedProgress(data);
     ASSERT_EQ(progress, 1);
 
-    // Moments up to the length of the last run that ended by itself: later rounds have longer
-    // lists, the script's checks stop them earlier, and the sanitized build runs slower.
+    // The second round played whole on a copy of the folder: it pays, and how long it takes here
+    // (the sanitized build runs slower) bounds the moments of the kills.
+    const fs::path copy = dir / "copy";
+    fs::copy(data, copy, fs::copy_options::recursive);
+    writeScript();
+    Outcome second = RunGame(dir, argsOn(copy), std::chrono::minutes(2));
+    ASSERT_TRUE(second.exited && second.code == 0) << "the second round failed on its own: " << second.code;
+    ASSERT_EQ(SavedProgress(copy), 2);
+    fs::remove_all(copy);
+
+    // Every other moment falls in the last fifth of the second round, its checkout and payment:
+    // until one of them ends after the payment is saved, the runs play that round again.
     std::mt19937 rng(20261223);
-    long runLength = whole.took.count();
+    const long length = std::max(20L, static_cast<long>(second.took.count()));
+    std::uniform_int_distribution<long> anywhere(10, length), late(length * 4 / 5, length);
     int kills = 0;
     for (int run = 0; run < 24; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         writeScript();
-        std::uniform_int_distribution<long> moment(10, std::max(20L, runLength));
-        Outcome o = RunGame(dir, args, std::chrono::milliseconds(moment(rng)));
+        const long moment = run % 2 ? late(rng) : anywhere(rng);
+        Outcome o = RunGame(dir, argsOn(data), std::chrono::milliseconds(moment));
         // A run that ends by itself ends well, or with a failed check of the script, never by a
         // signal.
         if (!o.killed) {
             EXPECT_TRUE(o.exited && (o.code == 0 || o.code == 1)) << o.code << " " << o.signal;
-            runLength = o.took.count();
         }
         kills += o.killed;
         EXPECT_EQ(SaveProblems(data), std::vector<std::string>{});
