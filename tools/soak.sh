@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Long random play: tools/soak.sh [frames] [seed]
 #
-# Plays the scripted round (tests/e2e/round.txt) and the stations (tests/e2e/stations.txt), one
-# after the other, with bursts of random taps, drags, presses and keys at screen points between
-# their steps, headless at 1280 x 720, until the frames are used up. The scripts' own taps finish
-# the aisles through the real buttons, so the cashier, the payment and the stations get their
-# share. A burst may take the game somewhere the script does not expect; then that run ends and
+# Plays the scripted round (tests/e2e/round.txt), the stations (tests/e2e/stations.txt) and the
+# games through every aisle (tests/e2e/store.txt), one after the other, with bursts of random
+# taps, drags, presses and keys at screen points between their steps, headless at 1280 x 720,
+# until the frames are used up. The scripts' own taps finish the aisles through the real buttons,
+# so the cashier, the payment and the stations get their share. A burst may take the game somewhere the script does not expect; then that run ends and
 # the game starts again (counted as a restart), mostly on the same save folder.
 # Reports crashes (a run ended by a signal or a code other than 0 and 1), the error lines of the
 # game, the scenes visited, and the peak memory (VmHWM) of the first run a second after its start,
@@ -17,12 +17,16 @@ root=$PWD
 frames=${1:-100000}
 seed=${2:-1}
 exe=${LARKMOOR_EXE:-$root/build/larkmoor}
-# The scripts in turn. The round's script pays for one list per aisle, which only the first round
-# has, and random input seldom lets it get that far: the third turn plays it on a fresh save folder
-# without random input until the payment.
-scripts=("$root/tests/e2e/round.txt" "$root/tests/e2e/stations.txt" "$root/tests/e2e/round.txt")
-calm_until=("" "" payment)
-folders=(data data fresh)
+# The scripts in turn, each with the seed it is written for. The round's script pays for one list
+# per aisle, which only the first round has, and random input seldom lets it get that far: a turn
+# plays it on a fresh save folder without random input until the payment. The store's script
+# reaches the last aisles (sweets, clothes) only in its second game: its turn plays it on a fresh
+# save folder without random input until the clothes aisle.
+scripts=("$root/tests/e2e/round.txt" "$root/tests/e2e/stations.txt" "$root/tests/e2e/store.txt"
+  "$root/tests/e2e/round.txt")
+seeds=(11 7 1 11)
+calm_until=("" "" aisle_clothes payment)
+folders=(data data fresh fresh)
 [ -x "$exe" ] || { echo "soak: no game at $exe (build it first)" >&2; exit 2; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/larkmoor-soak.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -99,9 +103,7 @@ while [ "$left" -gt 0 ]; do
   make_script "$base" "${calm_until[$turn]}" "$consent" "$cycles" $((seed * 1000 + runs)) >"$work/soak.txt"
   rm -f "$work/trace.jsonl"
   # The scripts are written for the lists these seeds draw, as the e2e runs play them.
-  seeded=(env LARKMOOR_RANDOM_SEED=11)
-  [[ $base == */stations.txt ]] && seeded=(env LARKMOOR_RANDOM_SEED=7)
-  (cd "$work" && exec "${seeded[@]}" "$exe" --headless --frames "$left" --script soak.txt --data-dir "$data" \
+  (cd "$work" && exec env LARKMOOR_RANDOM_SEED="${seeds[$turn]}" "$exe" --headless --frames "$left" --script soak.txt --data-dir "$data" \
     --trace trace.jsonl >"$work/out.txt" 2>&1) &
   pid=$!
   started="" peak="" early=""
