@@ -196,6 +196,39 @@ def set_portrait(o, placement):
     o.update(items)
 
 
+def portrait_station(scene_data, left, right):
+    """Portrait screens for a station: its playing field (Main) keeps its landscape arrangement,
+    scaled so that the part from x = left to x = right fills the screen's width, under the buttons.
+    Everything in it keeps its place, so the moves between its parts (to the cart, to the plate)
+    and the drops stay right. The backdrop reaches the screen's edges, the list stands full-size
+    below the field on the left, and the answers over the field follow their places."""
+    root = find_child(portrait_canvas(scene_data), "Root")
+    main, over = find_child(root, "Main"), find_child(root, "Overlay")
+    w, h = PORTRAIT_CANVAS
+    k = min(1.0, (w - 40) / (right - left))
+    centre = (round(-k * (left + right) / 2, 1), round(h / 2 - 200 - 540 * k, 1))
+    set_portrait(main, {"m_anchorMin": [0.5, 0.5], "m_anchorMax": [0.5, 0.5], "m_anchoredPosition": list(centre),
+                        "m_sizeDelta": [1920, 1080], "m_localScale": [round(k, 4), round(k, 4), 1]})
+    # The field's units on the screen: from the field's centre, k to a unit.
+    to_field = lambda x, y: [round((x - centre[0]) / k, 1), round((y - centre[1]) / k, 1)]
+    # How far the screen's edges lie from the field's centre, in its units.
+    reach = ((w / 2 + abs(centre[0])) / k, (h / 2 + abs(centre[1])) / k)
+    list_at = (40 + 260 - w / 2, ((centre[1] - 540 * k) - h / 2) / 2)
+    for o in main["children"]:
+        kind = o.get("template")
+        if kind == "templates/backdrop":
+            set_portrait(o, {"m_sizeDelta": [max(0, round(2 * reach[0] - 1920 + 40)), round(2 * reach[1] - 1080 + 40)]})
+        elif kind == "templates/list_panel":
+            x, y = to_field(*list_at)
+            set_portrait(o, {"m_anchoredPosition": [round(x + 960, 1), y],
+                             "m_localScale": [round(1 / k, 4), round(1 / k, 4), 1]})
+    for o in over["children"]:
+        if o.get("template") == "templates/answer_feedback":
+            x, y = o["rect"]["m_anchoredPosition"]
+            set_portrait(o, {"m_anchoredPosition": [round(centre[0] + k * x, 1), round(centre[1] + k * y, 1)]})
+    return scene_data
+
+
 # ---------------------------------------------------------------- the parts every aisle has
 
 def aisle_description(name, items, sprite_of, min_items, max_items, label):
@@ -418,9 +451,9 @@ def toys_scene():
         cart_pile(TOYS, sprite, cart_place),
         machine,
     ]
-    return scene("aisle_toys", "toys", "sprites/aisle/bg_aisle_toys", main,
+    return portrait_station(scene("aisle_toys", "toys", "sprites/aisle/bg_aisle_toys", main,
                  overlay("toys", TOYS_NUMBER, [("ev_right_", "claw_machine")], cart_place,
-                         hint_steps=MAIN + "/ClawMachine")), \
+                         hint_steps=MAIN + "/ClawMachine")), -376, 960), \
         aisle_description("toys", TOYS, sprite, 1, 3, "Toys")
 
 
@@ -495,8 +528,8 @@ def vege_scale_scene():
 
     main = [scale_obj, obj("Bags", stretch(), children=bags), obj("Buttons", stretch(), children=buttons),
             label, stamp, cart(cart_place), cart_pile(VEGETABLES, small, cart_place)]
-    return scene("aisle_vege", "vege", "sprites/aisle/bg_aisle_vegetables", main,
-                 overlay("vege", VEGE_NUMBER, [("ev_cart_", "good")], cart_place, hint_steps=MAIN + "/Scale")), \
+    return portrait_station(scene("aisle_vege", "vege", "sprites/aisle/bg_aisle_vegetables", main,
+                 overlay("vege", VEGE_NUMBER, [("ev_cart_", "good")], cart_place, hint_steps=MAIN + "/Scale")), -390, 960), \
         aisle_description("vege", VEGETABLES, sprite, 1, 3, "Vege")
 
 
@@ -570,8 +603,8 @@ def fish_scene():
     water = obj("Water", rect(pond_pos, pond_size), children=[*fish, net])
 
     main = [pond, water, cart(cart_place, 380), cart_pile(FISH, sprite, cart_place)]
-    return scene("aisle_fish", "fish", "sprites/aisle/bg_aisle_fish", main,
-                 overlay("fish", FISH_NUMBER, [("ev_cart_", "good")], cart_place, hint_steps=MAIN + "/Pond")), \
+    return portrait_station(scene("aisle_fish", "fish", "sprites/aisle/bg_aisle_fish", main,
+                 overlay("fish", FISH_NUMBER, [("ev_cart_", "good")], cart_place, hint_steps=MAIN + "/Pond")), -440, 970), \
         aisle_description("fish", FISH, sprite, 1, 3, "Fish")
 
 
@@ -750,9 +783,9 @@ def burger_scene():
         audio_visual(av(recv("ev_list_done", "shop"), "tw_close", ("drop",)))])
     shelf = obj("Shelf", rect((560, 80), (760, 428)), [image("sprites/aisle/shelf_unit_meat")])
     main = [shelf, burger, *toppings, *place_objs, bun_top]
-    return scene("aisle_burger", "burger", "sprites/aisle/bg_aisle_meat", main,
+    return portrait_station(scene("aisle_burger", "burger", "sprites/aisle/bg_aisle_meat", main,
                  overlay("burger", BURGER_NUMBER, [("ev_cart_", "good")], (base[0] + 300, base[1] + 200),
-                         MAIN + "/Burger", hint_steps=f"{MAIN}/{TOPPINGS[0]}")), \
+                         MAIN + "/Burger", hint_steps=f"{MAIN}/{TOPPINGS[0]}")), -320, 940), \
         aisle_description("burger", TOPPINGS, sprite, 1, 4, "Burger")
 
 
@@ -817,8 +850,8 @@ def fresh_scene():
                                                               "m_randomRottenEvs": [recv("ev_inspect_", "inspect", 2)]}])
     main = [obj("Shelf", rect(SHELF_PLACE, SHELF_SIZE), [image("sprites/aisle/shelf_unit_fruit")]),
             table_obj, cart_pile(names, sprite, CART_PLACE), cart(CART_PLACE), *goods, checker]
-    return scene("aisle_fresh", "fresh", "sprites/aisle/bg_aisle_fruit", main,
-                 overlay("fresh", FRESH_NUMBER, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Table/Plate")), \
+    return portrait_station(scene("aisle_fresh", "fresh", "sprites/aisle/bg_aisle_fruit", main,
+                 overlay("fresh", FRESH_NUMBER, [("ev_cart_", "good")], CART_PLACE, MAIN + "/Table/Plate")), -420, 960), \
         aisle_description("fresh", names, sprite, 1, 4, "Fresh")
 
 
