@@ -27,9 +27,11 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include "AllocationCounter.h"
+#include "DrawnGame.h"
 
 namespace {
 using namespace Platform;
+using DrawBench::Game;
 
 // Big buffers mapped on their own, as the game's main sets it.
 [[maybe_unused]] const int g_mmapThreshold = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -64,36 +66,6 @@ struct RoundFigures {
     double medianMs = 0;
 };
 
-// The game on the real assets with a fresh save folder, every frame drawn in memory as a window
-// draws it, and input from a script; as the e2e round plays: a fixed seed and no house ads.
-struct Game {
-    RuntimeOptions options;
-    std::unique_ptr<Runtime> rt;
-    Sdl::Screen screen;
-    std::unique_ptr<Sdl::Drawer> drawer;
-    InputScript script;
-
-    Game(const std::string& name, int width, int height) {
-        setenv("LARKMOOR_RANDOM_SEED", "11", 0);
-        setenv("LARKMOOR_HOUSE_ADS", "off", 0);
-        std::string data = (std::filesystem::temp_directory_path() / ("larkmoor_bench_" + name)).string();
-        std::filesystem::remove_all(data);
-        DataFolder::SetPath(data);
-        LinkOpener::SetMode(LinkMode::Record);
-        options.assetsDir = BuildPaths::Assets();
-        options.screenSize = {static_cast<float>(width), static_cast<float>(height)};
-        rt = std::make_unique<Runtime>(options);
-        screen.OpenHeadless(width, height);
-        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
-        script.SetScreenshotHandler([](const std::string&) { return true; });
-        rt->SetBeforeUpdate([this] { script.Tick(*rt); });
-        rt->SetRender([this] {
-            drawer->Draw(*rt);
-            SDL_RenderFlush(screen.Renderer());
-        });
-    }
-};
-
 RoundFigures PlayRound(int width, int height) {
     Game game("round", width, height);
     Runtime& rt = *game.rt;
@@ -121,10 +93,11 @@ RoundFigures PlayRound(int width, int height) {
         times.push_back(ms);
         if (ms > 5.0) {
             ++f.slowFrames;
-            if (std::getenv("LARKMOOR_BENCH_SLOW") && ms > 20.0)
-                std::fprintf(stderr, "slow frame %lld (%s): %.1f ms, %d pictures made\n", f.frames,
-                             scene.c_str(), ms, drawer.LastStats().pictureBuilds);
             const auto& st = drawer.LastStats();
+            if (std::getenv("LARKMOOR_BENCH_SLOW"))
+                std::fprintf(stderr, "slow frame %lld (%s%s): %.1f ms, %d pictures, %d texts, %d turned made, %s\n",
+                             f.frames, scene.c_str(), first ? ", its first" : "", ms, st.pictureBuilds,
+                             st.textBuilds, st.turnedBuilds, st.full ? "drawn whole" : "changes drawn");
             if (st.pictureBuilds + st.textBuilds + st.turnedBuilds > 0) ++f.slowWithBuilds;
         }
         f.slowestMs = std::max(f.slowestMs, ms);
@@ -172,16 +145,9 @@ void BM_LobbyOneThingMoving(benchmark::State& state) {
     Sdl::Drawer& drawer = *game.drawer;
     if (state.range(2)) drawer.SetKeepsFrame(false);
     // Into the lobby as a child gets there: the consent, then the title menu's play button.
-    script.Parse("wait 0.8\ntap Engine/PrivacyPolicyManager(Clone)/Panel/Accept\nwait 0.5\n"
-                 "tap Canvas/Title/Play\nwait 2\n");
-    if (!rt.LoadBuildList() || !rt.LoadSceneNow(rt.BuildList().front())) {
-        state.SkipWithError("cannot load the first scene");
-        return;
-    }
-    while (!script.Finished() && !script.Failed() && rt.FrameCount() < 1000)
-        rt.Step(o.fixedDeltaTime);
+    bool played = game.Play(std::string(Game::PastConsent) + "tap Canvas/Title/Play\nwait 2\n");
     SceneObject* mover = rt.FindObject("Canvas/Root/Main/Street/Entrance_fruit");
-    if (script.Failed() || rt.ActiveScene().name != "lobby" || !mover) {
+    if (!played || rt.ActiveScene().name != "lobby" || !mover) {
         state.SkipWithError("cannot get into the lobby");
         return;
     }

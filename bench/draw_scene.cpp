@@ -1,5 +1,6 @@
 // Drawing a 300-element scene at 1280 x 720 with SDL's software renderer: 280 alpha-blended
-// 96-pixel pictures (from 160-pixel sprites), 19 texts and a full-screen background.
+// 96-pixel pictures (from 160-pixel sprites), 19 texts and a full-screen background. Then every
+// scene of the game, settled, stepped and drawn frame by frame as a window draws it.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include "AllocationCounter.h"
+#include "DrawnGame.h"
 
 namespace {
 using namespace Platform;
@@ -141,6 +143,45 @@ void BM_DrawScene300SomeRotated(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScene300SomeRotated)->Unit(benchmark::kMillisecond);
 
+// A scene of the game, entered from the title menu past the consent and left to settle for two
+// seconds; then its own animations play on, every frame stepped and drawn. The second argument 1
+// draws every frame whole.
+void BM_SettledScene(benchmark::State& state, const std::string& scene) {
+    DrawBench::Game game("scene", 1280, 720);
+    if (state.range(0)) game.drawer->SetKeepsFrame(false);
+    if (!game.Play(DrawBench::Game::PastConsent) || !game.rt->LoadSceneNow(scene)) {
+        state.SkipWithError("cannot get into the scene");
+        return;
+    }
+    for (int i = 0; i < 120; ++i)
+        game.rt->Step(game.options.fixedDeltaTime);
+    long long redrawn = 0, full = 0;
+    long long before = AllocationCount();
+    for (auto _ : state) {
+        game.rt->Step(game.options.fixedDeltaTime);
+        redrawn += game.drawer->LastStats().redrawnPixels;
+        full += game.drawer->LastStats().full ? 1 : 0;
+    }
+    Report(state, AllocationCount() - before);
+    double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["redrawn_share"] = static_cast<double>(redrawn) / n / (1280.0 * 720.0);
+    state.counters["full_frames"] = static_cast<double>(full);
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Platform::RuntimeOptions o;
+    o.assetsDir = BuildPaths::Assets();
+    Platform::Runtime names(o);
+    names.LoadBuildList();
+    for (const std::string& scene : names.BuildList())
+        benchmark::RegisterBenchmark(("BM_SettledScene/" + scene).c_str(), BM_SettledScene, scene)
+            ->Arg(0)
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The game on the real assets for the drawing benchmarks.
+#include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BuildPaths.h"
+#include "platform/Files.h"
+#include "platform/InputScript.h"
+#include "platform/LinkOpener.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlScreen.h"
+
+namespace DrawBench {
+using namespace Platform;
+
+// The game on the real assets with a fresh save folder, every frame drawn in memory as a window
+// draws it, and input from a script; as the e2e round plays: a fixed seed and no house ads.
+struct Game {
+    // A first start: the grown-ups' consent accepted on the title menu.
+    static constexpr const char* PastConsent =
+        "wait 0.8\ntap Engine/PrivacyPolicyManager(Clone)/Panel/Accept\nwait 0.5\n";
+
+    RuntimeOptions options;
+    std::unique_ptr<Runtime> rt;
+    Sdl::Screen screen;
+    std::unique_ptr<Sdl::Drawer> drawer;
+    InputScript script;
+
+    Game(const std::string& name, int width, int height) {
+        setenv("LARKMOOR_RANDOM_SEED", "11", 0);
+        setenv("LARKMOOR_HOUSE_ADS", "off", 0);
+        std::string data = (std::filesystem::temp_directory_path() / ("larkmoor_bench_" + name)).string();
+        std::filesystem::remove_all(data);
+        DataFolder::SetPath(data);
+        LinkOpener::SetMode(LinkMode::Record);
+        options.assetsDir = BuildPaths::Assets();
+        options.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+        rt = std::make_unique<Runtime>(options);
+        screen.OpenHeadless(width, height);
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        script.SetScreenshotHandler([](const std::string&) { return true; });
+        rt->SetBeforeUpdate([this] { script.Tick(*rt); });
+        rt->SetRender([this] {
+            drawer->Draw(*rt);
+            SDL_RenderFlush(screen.Renderer());
+        });
+    }
+
+    // From the first scene of the build list, plays the script to its end, every frame drawn.
+    bool Play(const std::string& text) {
+        if (!rt->LoadBuildList() || !script.Parse(text) || !rt->LoadSceneNow(rt->BuildList().front()))
+            return false;
+        while (!script.Finished() && !script.Failed() && rt->FrameCount() < 100000)
+            rt->Step(options.fixedDeltaTime);
+        return script.Finished() && !script.Failed();
+    }
+};
+
+} // namespace DrawBench
