@@ -1,5 +1,6 @@
 #include "game/LobbyController.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/ISceneStarter.h"
@@ -13,7 +14,9 @@
 #include "platform/Log.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UiRect.h"
+#include "pretend/PtdObject.h"
 #include "pretend/components/PtdPositionMoverReceiver.h"
+#include "tween/CTweenChainer.h"
 #include "tween/TweenComponents.h"
 #include "util/StringExt.h"
 
@@ -53,6 +56,7 @@ void LobbyController::Fields(Platform::FieldVisitor& v) {
     v.Field("m_toCashier", m_toCashier);
     v.Field("m_onNotNewGameEv", m_onNotNewGameEv);
     v.Field("m_onAisleBlocker", m_onAisleBlocker);
+    v.Field("m_tapListTab", m_tapListTab);
     v.Field("m_onDoneEv", m_onDoneEv);
     v.Field("m_onIdleEv", m_onIdleEv);
     v.Field("m_aisleBlockers", m_aisleBlockers);
@@ -67,6 +71,9 @@ void LobbyController::Fields(Platform::FieldVisitor& v) {
     v.Field("m_bunnyLeft", m_bunnyLeft);
     v.Field("m_arrowLeft", m_arrowLeft);
     v.Field("m_arrowRight", m_arrowRight);
+    v.Field("m_listDrawer", m_listDrawer);
+    v.Field("m_listTab", m_listTab);
+    v.Field("m_listFold", m_listFold);
 }
 
 void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
@@ -76,8 +83,12 @@ void LobbyController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_rect = SceneObj() ? &Rect() : nullptr;
     m_timer.reset();
     m_navigating = false;
+    m_listFolded = false;
 
     SetBGLimit();
+    if (m_bg) m_streetX = m_bg->AnchoredPosition().x;
+    if (m_listDrawer) m_listOpenX = m_listDrawer->AnchoredPosition().x;
+    FitListFold();
 
     m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     // The lobby's list controller made the lobby aisle current before any component started.
@@ -107,6 +118,44 @@ void LobbyController::ShowArrows() {
     };
     show(m_arrowLeft, x < limit.y - kStreetEndSlack);
     show(m_arrowRight, x > limit.x + kStreetEndSlack);
+}
+
+void LobbyController::FitListFold() {
+    if (!m_listDrawer || !m_listTab || !m_rect || !m_listDrawer->Owner()) return;
+    m_fittedArea = m_rect->Size();
+    Platform::SceneObject* parent = m_listDrawer->Owner()->Parent();
+    const float scale = parent ? parent->Rect().LossyScale().x : 0;
+    if (scale <= 0) return;
+    Platform::Vec2 tab[4], area[4];
+    m_listTab->WorldCorners(tab);
+    m_rect->WorldCorners(area);
+    // How far the tab's left edge stands from the screen's, with the list open.
+    const Platform::Vec2 at = m_listDrawer->AnchoredPosition();
+    const float shift = (tab[0].x - area[0].x) / scale + (m_listOpenX - at.x);
+    const Platform::Vec2 open(m_listOpenX, at.y), folded(m_listOpenX - shift, at.y);
+    if (m_listFold) {
+        for (Talvero::TweenMove* tween : m_listFold->GetComponents<Talvero::TweenMove>()) {
+            if (tween->m_moveData.empty()) continue;
+            const std::string& id = tween->m_tweenData.m_id;
+            if (id != kListFoldTween && id != kListOpenTween) continue;
+            // A fold under way ends where it stands: the drawer goes straight to its place.
+            tween->Stop();
+            tween->m_moveData[0].m_pos = id == kListFoldTween ? folded : open;
+            tween->Setup();
+        }
+    }
+    m_listDrawer->SetAnchoredPosition(m_listFolded ? folded : open);
+}
+
+void LobbyController::FoldList(bool fold) {
+    if (fold == m_listFolded) return;
+    m_listFolded = fold;
+    if (auto* folder = m_listFold ? m_listFold->GetComponent<Talvero::PtdObject>() : nullptr) {
+        Talvero::CTweenChainer& tweener = folder->Tweener();
+        tweener.StopTween(fold ? kListOpenTween : kListFoldTween);
+        tweener.PlayExistingTween({std::string_view(fold ? kListFoldTween : kListOpenTween)});
+    }
+    BroadcastEvent(Talvero::BaseSenderEv(kSenderId, fold ? kListFoldEv : kListOpenEv));
 }
 
 void LobbyController::SetBGLimit() {
@@ -227,6 +276,10 @@ bool LobbyController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::E
         if (m_cashier) CheckCharTurnDirection(*m_cashier);
         return true;
     }
+    if (m_tapListTab.Matches(ev, scope)) {
+        FoldList(!m_listFolded);
+        return true;
+    }
     return m_onAisleBlocker.Matches(ev, scope);
 }
 
@@ -271,6 +324,13 @@ void LobbyController::UpdateComponent(float dt) {
     if (m_listView) m_listView->UpdateList(dt);
     // The street also moves by the list's rows and on its way to the cashier.
     if (!m_navigating) ShowArrows();
+    if (m_bg) {
+        const float x = m_bg->AnchoredPosition().x;
+        if (std::abs(x - m_streetX) > kStreetMoveSlack) FoldList(true);
+        m_streetX = x;
+    }
+    // A turned screen places the list anew.
+    if (m_rect && m_rect->Size() != m_fittedArea) FitListFold();
 }
 
 } // namespace Larkmoor

@@ -29,7 +29,9 @@ class LarkmoorSystem;
 // The hub scene: opens the listed aisles and closes the finished ones, ticks finished aisles on
 // the list, fits the street's scrolling to its width, turns the bunny towards what was tapped,
 // sends an idle event after a pause in navigation, and announces when every listed aisle is done.
-// Between navigations the arrows show only towards where the street goes on.
+// Between navigations the arrows show only towards where the street goes on. The list folds
+// away to the left, leaving its tab in view, whenever the street moves, so it never hides an
+// entrance the child is looking for; a tap on the tab opens or folds it.
 class LobbyController : public Talvero::PtdComponentActive,
                         public Talvero::IUpdateableComponent,
                         public IShopListController {
@@ -49,6 +51,11 @@ class LobbyController : public Talvero::PtdComponentActive,
     void CheckCharTurnDirection(const Platform::UiRect& rect);
     // Hides the arrow of a side where the street is at its end (its mover's limit).
     void ShowArrows();
+    // Fits the list's fold to the screen: folded, only the tab stays in view, at the left edge.
+    void FitListFold();
+    // Folds the list away or brings it back (its fold tweens play); nothing when it already is.
+    void FoldList(bool fold);
+    bool IsListFolded() const { return m_listFolded; }
 
     bool IsIdleTimerRunning() const { return m_timer.has_value(); }
     const std::string& AisleName() const { return m_aisleName; }
@@ -64,6 +71,13 @@ class LobbyController : public Talvero::PtdComponentActive,
     static constexpr size_t kBlockerPrefix = 7;
     // UI units from the street's end within which it counts as there.
     static constexpr float kStreetEndSlack = 1;
+    // UI units the street may shift in a frame without folding the list.
+    static constexpr float kStreetMoveSlack = 0.5f;
+    // The move tweens of m_listFold, and what the lobby broadcasts as the list folds and opens.
+    static constexpr const char* kListFoldTween = "tw_list_fold";
+    static constexpr const char* kListOpenTween = "tw_list_open";
+    static constexpr const char* kListFoldEv = "ev_list_fold";
+    static constexpr const char* kListOpenEv = "ev_list_open";
 
     Talvero::BaseReceiverEv m_buttonNavigationStartEv;
     Talvero::BaseReceiverEv m_buttonNavigationEndEv;
@@ -76,6 +90,7 @@ class LobbyController : public Talvero::PtdComponentActive,
     Talvero::BaseReceiverEv m_toCashier;
     Talvero::BaseReceiverEv m_onNotNewGameEv;
     Talvero::BaseReceiverEv m_onAisleBlocker;
+    Talvero::BaseReceiverEv m_tapListTab;
     Talvero::BaseSenderEv m_onDoneEv;
     Talvero::BaseSenderEv m_onIdleEv;
 
@@ -95,6 +110,11 @@ class LobbyController : public Talvero::PtdComponentActive,
     // The arrow that shows more to the left (moves the street right) and the one to the right.
     Platform::SceneObject* m_arrowLeft = nullptr;
     Platform::SceneObject* m_arrowRight = nullptr;
+    // What folds: the list with its tab; the tab, which stays in view; the pretend object whose
+    // move tweens (kListFoldTween, kListOpenTween) move the drawer.
+    Platform::UiRect* m_listDrawer = nullptr;
+    Platform::UiRect* m_listTab = nullptr;
+    Platform::SceneObject* m_listFold = nullptr;
 
   private:
     // The aisle number at the end of a lobby item or picture name; false when there is none.
@@ -114,6 +134,12 @@ class LobbyController : public Talvero::PtdComponentActive,
     // Between a navigation's start and end events the arrows stay as they are, so the pushed
     // arrow finishes its motion and reports the end.
     bool m_navigating = false;
+    bool m_listFolded = false;
+    // Where the street was last frame, the visible area's size the fold was fitted to, and the
+    // drawer's x with the list open (as the scene has it).
+    float m_streetX = 0;
+    Platform::Vec2 m_fittedArea;
+    float m_listOpenX = 0;
 };
 
 } // namespace Larkmoor

@@ -203,7 +203,9 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
           {"closed fruit entrance", -420, 55, "#ffe6e4", -1, 0},
           {"vegetables entrance", 56, 55, "#66bb6a", -1, 0}}},
         {"shot_lobby_done.png",
-         {{"cashier counter", 170, 0, "#4db6ac", -1, 0, false}, {"list board", -934, 30, "#e4b37a", -1, 0}}},
+         {{"cashier counter", 170, 0, "#4db6ac", -1, 0, false},
+          // The street went to the cashier: the list folded away but for its tab.
+          {"folded list's tab", -945, -290, "#fff8e1", -1, 0}}},
         {"shot_cashier.png",
          {{"belt", -440, -250, "#37474f"},
           {"register", -330, -40, "#ff7347"},

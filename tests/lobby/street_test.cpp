@@ -1,8 +1,10 @@
 // The real lobby played with the finger at the three screen shapes: the street slides under a
 // swipe, from its backdrop or from an entrance, within the arrows' limits; a swipe never enters
-// an aisle, a tap does.
+// an aisle, a tap does. The list never hides an entrance: it folds away whenever the street
+// moves, and its tab opens and folds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -94,6 +96,37 @@ struct RealLobby {
     Vec2 finger;
 };
 
+// A rectangle's extent on the screen, in pixels (y up).
+Platform::Rect OnScreen(const Platform::UiRect& rect) {
+    Vec2 c[4];
+    rect.WorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+// More than a pixel of one lies on the other, both ways.
+bool Overlap(const Platform::Rect& a, const Platform::Rect& b) {
+    const float across = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x);
+    const float up = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
+    return across > 1 && up > 1;
+}
+
+// The part of r inside by.
+Platform::Rect Clip(const Platform::Rect& r, const Platform::Rect& by) {
+    const Vec2 min(std::max(r.x, by.x), std::max(r.y, by.y));
+    const Vec2 max(std::min(r.Max().x, by.Max().x), std::min(r.Max().y, by.Max().y));
+    return {min.x, min.y, std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)};
+}
+
+// The entrances that a rectangle covers where both are on the screen, by name.
+std::string Covered(RealLobby& lobby, const Platform::UiRect& cover) {
+    const Platform::Rect screen{0, 0, lobby.rt.ScreenSize().x, lobby.rt.ScreenSize().y};
+    const Platform::Rect over = Clip(OnScreen(cover), screen);
+    std::string names;
+    for (const Platform::UiRect* entrance : lobby.Controller().m_aisles)
+        if (Overlap(Clip(OnScreen(*entrance), screen), over)) names += entrance->Name() + " ";
+    return names;
+}
+
 class Street : public ::testing::TestWithParam<Vec2> {};
 
 } // namespace
@@ -153,6 +186,53 @@ TEST_P(Street, ASwipeFromAnEntranceSlidesTheStreetToItsEndWithoutEnteringAndATap
     EXPECT_FLOAT_EQ(lobby.StreetX(), rest);
     lobby.Frames(90);
     EXPECT_EQ(lobby.rt.ActiveScene().name, aisle);
+    EXPECT_EQ(lobby.log.Count(Platform::LogLevel::Error), 0);
+}
+
+TEST_P(Street, TheListFoldsAwayWheneverTheStreetMovesAndItsTabOpensAndFoldsIt) {
+    RealLobby lobby(GetParam());
+    Larkmoor::LobbyController& controller = lobby.Controller();
+    Platform::UiRect& list = lobby.Find("ListDrawer/List").Rect();
+    Platform::UiRect& tab = lobby.Find("ListDrawer/ListTab").Rect();
+    Platform::UiRect& street = lobby.Find("Street").Rect();
+    const Vec2 limits = lobby.Limits();
+    const float screenLeft = 0;
+
+    // Open at the street's left end, beside the first entrance.
+    EXPECT_FALSE(controller.IsListFolded());
+    EXPECT_EQ(Covered(lobby, list), "");
+    EXPECT_EQ(Covered(lobby, tab), "");
+
+    // Every place of the street: once it has moved there the list is folded, off the screen
+    // but for its tab at the left edge, and neither covers an entrance.
+    for (float x = limits.y - 40; x >= limits.x; x -= 40) {
+        SCOPED_TRACE(x);
+        street.SetAnchoredPosition({x, street.AnchoredPosition().y});
+        lobby.Frames(30);
+        ASSERT_TRUE(controller.IsListFolded());
+        EXPECT_LE(OnScreen(list).Max().x, screenLeft + 1);
+        EXPECT_NEAR(OnScreen(tab).x, screenLeft, 1);
+        EXPECT_EQ(Covered(lobby, list), "");
+        EXPECT_EQ(Covered(lobby, tab), "");
+    }
+
+    // The tab brings the list back where the scene has it, and folds it again.
+    const Platform::Rect folded = OnScreen(tab);
+    lobby.Tap(folded.Center());
+    lobby.Frames(30);
+    EXPECT_FALSE(controller.IsListFolded());
+    EXPECT_GT(OnScreen(list).x, screenLeft);
+    lobby.Tap(OnScreen(tab).Center());
+    lobby.Frames(30);
+    EXPECT_TRUE(controller.IsListFolded());
+    EXPECT_EQ(OnScreen(tab), folded);
+
+    // A turned screen keeps the fold and fits it anew: the tab stays at the left edge.
+    lobby.rt.SetScreenSize({GetParam().y, GetParam().x});
+    lobby.Frames(2);
+    EXPECT_TRUE(controller.IsListFolded());
+    EXPECT_NEAR(OnScreen(tab).x, screenLeft, 1);
+    EXPECT_LE(OnScreen(list).Max().x, screenLeft + 1);
     EXPECT_EQ(lobby.log.Count(Platform::LogLevel::Error), 0);
 }
 
