@@ -40,6 +40,10 @@ void LarkmoorCartItem::InitImages(const std::vector<std::string>&) {
     Rect().SetLocalScale({1, 1, 1});
 }
 
+void LarkmoorCartItem::Resize(Platform::Vec2 size) {
+    if (m_mainObject) Talvero::UiRectExtensions::SetSize(m_mainObject->Rect(), size);
+}
+
 void CartSingleImage::Fields(Platform::FieldVisitor& v) {
     LarkmoorCartItem::Fields(v);
     v.Field("m_image", m_image);
@@ -65,6 +69,11 @@ void CartSingleImage::InitImages(const std::vector<std::string>& imagesName) {
     Talvero::UiRectExtensions::SetSize(rect, rect.Size() * 0.5f);
     Talvero::UiRectExtensions::SetMaxSize(rect, kMaxSide);
     if (m_mainObject) Talvero::UiRectExtensions::SetSize(m_mainObject->Rect(), rect.Size());
+}
+
+void CartSingleImage::Resize(Platform::Vec2 size) {
+    LarkmoorCartItem::Resize(size);
+    if (m_image) Talvero::UiRectExtensions::SetSize(m_image->Rect(), size);
 }
 
 } // namespace Larkmoor

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/Script.h"
 
 namespace Platform {
@@ -19,6 +20,8 @@ class LarkmoorCartItem : public Platform::Script {
     // Puts the good's object under mainObjectPlace and this under the good's "PrefabPlace".
     virtual void OnInit(Platform::SceneObject* mainObject, Platform::SceneObject* mainObjectPlace);
     virtual void InitImages(const std::vector<std::string>& imagesName);
+    // Gives the good's object (and what shows it) a new size, as the cart lays it out.
+    virtual void Resize(Platform::Vec2 size);
 
     std::string m_type;
 
@@ -35,6 +38,8 @@ class CartSingleImage : public LarkmoorCartItem {
 
     void OnInit(Platform::SceneObject* mainObject, Platform::SceneObject* mainObjectPlace) override;
     void InitImages(const std::vector<std::string>& imagesName) override;
+    // The picture takes the size too; it keeps its proportions when it is drawn.
+    void Resize(Platform::Vec2 size) override;
 
     static constexpr float kMaxSide = 200;
 

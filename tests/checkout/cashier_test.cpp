@@ -155,4 +155,24 @@ TEST_F(Cashier, DropsOfGoodsThatAreNotOnTheBeltAreLoggedAndChangeNothing) {
         EXPECT_FALSE(Item(i).isPlaced);
 }
 
+TEST_F(Cashier, AGoodPutOnTheBeltLetsTheLatestWaitingGoodInAtItsPlace) {
+    // Goods 0 and 1 wait hidden, as in a cart with more goods than it holds.
+    auto shown = [&](size_t i) { return Item(i).cartItem->Owner()->ActiveSelf(); };
+    Item(0).cartItem->Owner()->SetActive(false);
+    Item(1).cartItem->Owner()->SetActive(false);
+    const Platform::Vec2 home = Item(2).cartItem->AnchoredPosition();
+    PlaceAt(2, 300);
+    app.Send("ev_drop_2");
+    EXPECT_TRUE(shown(1));
+    EXPECT_EQ(Item(1).cartItem->AnchoredPosition(), home);
+    EXPECT_FALSE(shown(0));
+    app.Send("ev_drop_2");
+    EXPECT_FALSE(shown(0)) << "the same good put down twice makes room once";
+    PlaceAt(1, 300);
+    app.Send("ev_drop_1");
+    EXPECT_TRUE(shown(0));
+    EXPECT_EQ(Item(0).cartItem->AnchoredPosition(), home);
+}
+
 } // namespace
+

@@ -22,8 +22,10 @@
 #include "game/LarkmoorAisle.h"
 #include "game/LarkmoorCartItemSave.h"
 #include "game/LarkmoorMenu.h"
+#include "game/LarkmoorPersister.h"
 #include "game/LarkmoorSystem.h"
 #include "game/LobbyController.h"
+#include "game/stations/CashierController.h"
 #include "platform/EventSystem.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -64,6 +66,17 @@ struct AssetsRun {
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             rt.Step(1.0f / 60.0f);
+    }
+    // The grown-ups' answer: until then the consent panel covers every scene. Returns once the
+    // panel has faded away.
+    void AcceptConsent() {
+        Frames(50);
+        const Platform::Vec2 accept =
+            rt.FindObject("Engine/PrivacyPolicyManager(Clone)/Panel/Accept")->Rect().WorldPosition();
+        Platform::Input::InjectPointerDown(accept);
+        Frames(1);
+        Platform::Input::InjectPointerUp(accept);
+        Frames(60);
     }
     // Loads like a scene change in play (the systems hear of it) and runs a few frames.
     void Enter(const std::string& scene) {
@@ -277,15 +290,99 @@ TEST(Assets, AFinishedAisleRainsConfettiAndPutsAStarOnItsEntranceForGood) {
     EXPECT_FALSE(star(again, "vegetables"));
 }
 
+// Every good lying in the checkout's cart: inside the cart, at least a finger's touch (90 canvas
+// units) each way, the topmost thing under its middle, and not over another good by more than a
+// little. Returns how many lie there.
+size_t CheckCartGoods(AssetsRun& run, const Larkmoor::CashierController& counter) {
+    Platform::Vec2 area[4];
+    run.rt.FindObject("Canvas/Root/Main/CartArea")->Rect().WorldCorners(area);
+    const float canvas = run.rt.FindObject("Canvas")->Rect().LossyScale().x;
+    std::vector<std::pair<Platform::Vec2, Platform::Vec2>> boxes;
+    for (const Larkmoor::CashierItem& item : counter.CartItems()) {
+        Platform::SceneObject* good = item.cartItem->Owner();
+        if (item.isPlaced || !good->ActiveInHierarchy()) continue;
+        SCOPED_TRACE(good->Name());
+        Platform::Vec2 c[4];
+        item.cartItem->WorldCorners(c);
+        EXPECT_GE(c[0].x, area[0].x - 0.5f);
+        EXPECT_GE(c[0].y, area[0].y - 0.5f);
+        EXPECT_LE(c[2].x, area[2].x + 0.5f);
+        EXPECT_LE(c[2].y, area[2].y + 0.5f);
+        EXPECT_GE((c[2].x - c[0].x) / canvas, 89.99f);
+        EXPECT_GE((c[2].y - c[0].y) / canvas, 89.99f);
+        Platform::SceneObject* hit = Platform::Input::Events().Raycast((c[0] + c[2]) * 0.5f);
+        EXPECT_TRUE(hit && (hit == good || hit->IsChildOf(good))) << "covered by " << (hit ? hit->Path() : "nothing");
+        boxes.emplace_back(c[0], c[2]);
+    }
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            const float w = std::min(boxes[a].second.x, boxes[b].second.x) - std::max(boxes[a].first.x, boxes[b].first.x);
+            const float h = std::min(boxes[a].second.y, boxes[b].second.y) - std::max(boxes[a].first.y, boxes[b].first.y);
+            const Platform::Vec2 sa = boxes[a].second - boxes[a].first, sb = boxes[b].second - boxes[b].first;
+            const float smaller = std::min(sa.x * sa.y, sb.x * sb.y);
+            EXPECT_LE(std::max(0.0f, w) * std::max(0.0f, h), 0.1f * smaller) << "goods " << a << " and " << b;
+        }
+    return boxes.size();
+}
+
+TEST(Assets, EveryGoodInTheCheckoutCartCanBeGrabbedForAnyCountTheStoreMakes) {
+    // The most goods one game brings: every aisle's longest list.
+    size_t most = 0;
+    {
+        AssetsRun run("cart");
+        auto* system = run.Engine().GetSystem<Larkmoor::LarkmoorSystem>();
+        for (const std::string& scene : run.rt.BuildList()) {
+            if (scene.rfind("aisle_", 0) != 0) continue;
+            const Larkmoor::LarkmoorAisle* aisle = system->GetAisleData(scene.substr(6));
+            ASSERT_NE(aisle, nullptr) << scene;
+            ASSERT_FALSE(aisle->m_items.empty()) << scene;
+            const size_t kinds = aisle->m_items.size() > 1 ? aisle->m_items.size() : aisle->m_items[0].item.size();
+            most += std::min(kinds, static_cast<size_t>(aisle->m_maxTotalListItem)) *
+                    static_cast<size_t>(aisle->m_totalEachItem);
+        }
+    }
+    ASSERT_GE(most, 20u);
+    // Square goods and flat burger slices.
+    const std::vector<std::string> pictures = {"apple", "patty", "bagel", "onion_rings", "baguette", "cheese_slice"};
+    for (size_t count : {size_t{1}, size_t{5}, size_t{12}, size_t{13}, size_t{20}, most}) {
+        SCOPED_TRACE(std::to_string(count) + " goods");
+        AssetsRun run("cart");
+        run.AcceptConsent();
+        std::vector<Larkmoor::CartItemData> goods;
+        for (size_t i = 0; i < count; ++i)
+            goods.push_back({"single", {pictures[i % pictures.size()]}});
+        run.Engine().FindPersister<Larkmoor::LarkmoorPersister>()->AddCartItem("fruit", goods, false);
+        run.Enter("cashier");
+        auto* counter = run.rt.FindObject("Canvas/Root/Main/Counter")->GetComponent<Larkmoor::CashierController>();
+        ASSERT_NE(counter, nullptr);
+        ASSERT_EQ(counter->CartItems().size(), count);
+        auto* controller = run.rt.FindObject("Canvas/GameController")->GetComponent<Talvero::PtdGameController>();
+        // Each good taken to the belt lets a waiting one in, until the cart is empty.
+        size_t left = count;
+        const size_t holds = CheckCartGoods(run, *counter);
+        EXPECT_EQ(holds, std::min<size_t>(count, 12)) << "the cart holds up to twelve at once";
+        while (left > 0) {
+            const size_t lying = CheckCartGoods(run, *counter);
+            ASSERT_EQ(lying, std::min(left, holds));
+            for (size_t i = counter->CartItems().size(); i-- > 0;) {
+                const Larkmoor::CashierItem& item = counter->CartItems()[i];
+                if (item.isPlaced || !item.cartItem->Owner()->ActiveInHierarchy()) continue;
+                // Put down on the belt, as a drag leaves it: under the scene's main object.
+                item.cartItem->Owner()->SetParent(run.rt.FindObject("Canvas/Root/Main"), true);
+                item.cartItem->SetAnchoredPosition({330, -240});
+                controller->BroadcastEvent(nullptr, Talvero::BaseSenderEv("good", "ev_placed_" + std::to_string(i)));
+                break;
+            }
+            --left;
+            run.Frames(1);
+        }
+        EXPECT_EQ(Errors(run.log), "");
+    }
+}
+
 TEST(Assets, TheVegetableAislesBasketHandsOutCarrotsAndTakesBackTheOnesTheBunnyEats) {
     AssetsRun run("snack");
-    // The grown-ups' answer first: until then the consent panel covers every scene.
-    run.Frames(50);
-    const Platform::Vec2 accept =
-        run.rt.FindObject("Engine/PrivacyPolicyManager(Clone)/Panel/Accept")->Rect().WorldPosition();
-    Platform::Input::InjectPointerDown(accept);
-    run.Frames(1);
-    Platform::Input::InjectPointerUp(accept);
+    run.AcceptConsent();
     run.Enter("aisle_vegetables");
     run.Frames(60);
     const std::string snack = "Canvas/Root/Main/Snack/";

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/UiRect.h"
 #include "pretend/components/PtdAudioVisual.h"
+#include "util/MathExtensions.h"
 
 using namespace Larkmoor;
 using namespace GameTest;
@@ -171,44 +172,77 @@ TEST_F(CartLoad, AnEmptyCartShowsNothing) {
     EXPECT_EQ(Cart()->ChildCount(), 0u);
 }
 
-TEST_F(CartLoad, SpreadGoodsLieSideBySideInRowsFromTheBottom) {
-    Platform::Runtime rt{Platform::RuntimeOptions{FixtureAssets(), {1280, 720}}};
-    Platform::SceneObject* area = Platform::SceneObject::Create("Area");
-    area->Rect().SetSizeDelta({250, 100});
-    Platform::SceneObject* good = Platform::SceneObject::Create("Good", area);
-    good->Rect().SetSizeDelta({72, 72});
-    good->Rect().SetPivot({0.5f, 0});
-    // Three fit a row of 250: steps of 250 / 3 around the middle, the last row centred; each
-    // nudged by at most half the room between two (so never onto the next) and a little up.
+TEST(CartSpread, TheGridTakesTheLargestCellsThatHoldTheGoodsNeverSmallerThanATouch) {
     struct Case {
-        size_t index, count;
+        const char* what;
+        Platform::Vec2 area;
+        size_t count;
+        float minSide;
+        size_t columns, rows;
+    };
+    const Case cases[] = {
+        {"one good has the whole area", {240, 170}, 1, 56, 1, 1},
+        {"four in two rows of two", {240, 170}, 4, 56, 2, 2},
+        {"five in two rows of three", {240, 170}, 5, 56, 3, 2},
+        {"twelve fill four by three", {240, 170}, 12, 56, 4, 3},
+        {"thirteen: the grid holds twelve", {240, 170}, 13, 56, 4, 3},
+        {"forty-five: still twelve", {240, 170}, 45, 56, 4, 3},
+        {"a tall area stacks", {100, 400}, 3, 90, 1, 3},
+        {"an area smaller than a touch holds one", {50, 50}, 3, 90, 1, 1},
+        {"an empty cart", {240, 170}, 0, 56, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CartGrid grid = LarkmoorCartItemLoad::PlanGrid(c.area, c.count, c.minSide);
+        EXPECT_EQ(grid.columns, c.columns);
+        EXPECT_EQ(grid.rows, c.rows);
+        EXPECT_FLOAT_EQ(grid.cell.x, c.area.x / static_cast<float>(c.columns));
+        EXPECT_FLOAT_EQ(grid.cell.y, c.area.y / static_cast<float>(c.rows));
+    }
+}
+
+TEST(CartSpread, AGoodShrinksToItsCellKeepingItsShapeAndIsNeverThinnerThanATouch) {
+    struct Case {
+        const char* what;
+        Platform::Vec2 size, cell;
+        Platform::Vec2 fitted;
+    };
+    const float min = 56;
+    const Case cases[] = {
+        {"room to spare: as it is", {72, 72}, {80, 85}, {72, 72}},
+        {"a tight cell: shrunk, then widened to the touch", {72, 72}, {60, 57}, {56, 56}},
+        {"a flat slice: as wide, as tall as a touch", {72, 18}, {120, 85}, {72, 56}},
+        {"a wide good: shrunk by its width", {200, 120}, {120, 85}, {110.4f, 66.24f}},
+        {"never larger than its cell", {72, 72}, {50, 50}, {50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Platform::Vec2 fitted = LarkmoorCartItemLoad::FitSize(c.size, c.cell, min);
+        EXPECT_NEAR(fitted.x, c.fitted.x, 1e-3);
+        EXPECT_NEAR(fitted.y, c.fitted.y, 1e-3);
+    }
+}
+
+TEST_F(CartLoad, SpreadGoodsFillRowsFromTheBottomEachInsideItsOwnCell) {
+    Platform::Runtime rt{Platform::RuntimeOptions{FixtureAssets(), {1280, 720}}};
+    const Platform::Vec2 area(240, 170), good(50, 40);
+    const CartGrid grid{3, 2, {80, 85}};
+    // Five goods: three on the bottom row, two centred above them.
+    struct Case {
+        size_t slot;
         float x, y;
     };
-    const float step = 250.0f / 3;
-    const float room = (step - 72) / 2;
-    const Case cases[] = {{0, 1, 0, -50},         {0, 2, -step / 2, -50}, {1, 2, step / 2, -50},
-                          {0, 4, -step, -50},     {2, 4, step, -50},      {3, 4, 0, 22},
-                          {4, 5, step / 2, 22},   {6, 7, 0, 94}};
+    const Case cases[] = {{0, -80, -85}, {1, 0, -85}, {2, 80, -85}, {3, -40, 0}, {4, 40, 0}};
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         Platform::Random::SetSeedOverride(seed);
+        Platform::Random random = Talvero::MathExtensions::GetRandom();
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.index) + " of " + std::to_string(c.count));
-            LarkmoorCartItemLoad::SpreadPos(good->Rect(), area->Rect(), c.index, c.count);
-            EXPECT_NEAR(good->Rect().AnchoredPosition().x, c.x, room + 1e-3);
-            EXPECT_GE(good->Rect().AnchoredPosition().y, c.y);
-            EXPECT_LE(good->Rect().AnchoredPosition().y, c.y + LarkmoorCartItemLoad::kSpreadLift);
+            SCOPED_TRACE(c.slot);
+            const Platform::Vec2 at = LarkmoorCartItemLoad::SpreadPos(grid, area, c.slot, 5, good, random);
+            EXPECT_NEAR(at.x, c.x, (80 - 50) / 2.0f + 1e-3);
+            EXPECT_GE(at.y, c.y);
+            EXPECT_LE(at.y, c.y + LarkmoorCartItemLoad::kSpreadLift);
         }
-        // Fourteen would need five rows of three: four rows of four instead, the last of two.
-        LarkmoorCartItemLoad::SpreadPos(good->Rect(), area->Rect(), 13, 14);
-        // Rows that narrow leave no room to nudge.
-        EXPECT_NEAR(good->Rect().AnchoredPosition().x, 250.0f / 8, 1e-3);
-        EXPECT_GE(good->Rect().AnchoredPosition().y, -50 + 3 * 72);
-        // A good wider than the area gets a row of its own, in the middle.
-        good->Rect().SetSizeDelta({300, 72});
-        LarkmoorCartItemLoad::SpreadPos(good->Rect(), area->Rect(), 1, 2);
-        EXPECT_EQ(good->Rect().AnchoredPosition().x, 0);
-        EXPECT_GE(good->Rect().AnchoredPosition().y, 22);
-        good->Rect().SetSizeDelta({72, 72});
     }
 }
 

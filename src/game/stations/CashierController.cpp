@@ -55,8 +55,9 @@ void CashierController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     Platform::SceneObject* place = m_cartItemPlace->Owner();
     for (size_t i = 0; i < place->ChildCount(); ++i) {
         Platform::SceneObject* child = place->Child(i);
-        if (child->Name().find(kCartObjectName) != std::string::npos)
-            m_cartItems.emplace_back(&child->Rect());
+        if (child->Name().find(kCartObjectName) == std::string::npos) continue;
+        m_cartItems.emplace_back(&child->Rect());
+        m_cartItems.back().home = child->Rect().AnchoredPosition();
     }
 }
 
@@ -116,7 +117,20 @@ void CashierController::OnDropItem(const Talvero::BaseSenderEv& ev) {
                                "', which is not on the belt");
         return;
     }
-    m_cartItems[static_cast<size_t>(index)].isPlaced = true;
+    CashierItem& item = m_cartItems[static_cast<size_t>(index)];
+    if (item.isPlaced) return;
+    item.isPlaced = true;
+    LetNextIn(item);
+}
+
+void CashierController::LetNextIn(const CashierItem& freed) {
+    for (auto it = m_cartItems.rbegin(); it != m_cartItems.rend(); ++it) {
+        if (it->isPlaced || !it->cartItem || it->cartItem->Owner()->ActiveSelf()) continue;
+        it->home = freed.home;
+        it->cartItem->SetAnchoredPosition(freed.home);
+        it->cartItem->Owner()->SetActive(true);
+        return;
+    }
 }
 
 void CashierController::UpdateComponent(float dt) {

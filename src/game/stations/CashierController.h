@@ -21,7 +21,8 @@ class LarkmoorPersister;
 
 // The cashier: the cart's goods, dropped one by one on the belt, ride to the scanner, stop there
 // until the scan is reported, get a random price added to the total and ride off the belt. A
-// scanned good carries a copy of the price tag with its price.
+// scanned good carries a copy of the price tag with its price. Goods still hidden under the cart
+// place wait for room: each good put on the belt lets the latest waiting one in at its place.
 class CashierController : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
   public:
     static constexpr float BeltSpeed = 500;
@@ -61,6 +62,8 @@ class CashierController : public Talvero::PtdComponentActive, public Talvero::IU
 
   private:
     void OnDropItem(const Talvero::BaseSenderEv& ev);
+    // Shows the latest waiting good at the place the good `freed` had in the cart.
+    void LetNextIn(const CashierItem& freed);
     void TagPrice(Platform::UiRect& good, int price);
 
     std::vector<CashierItem> m_cartItems;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Math.h"
 
 namespace Platform {
 class UiRect;
@@ -10,6 +11,8 @@ namespace Larkmoor {
 // done (past the end of the belt).
 struct CashierItem {
     Platform::UiRect* cartItem = nullptr;
+    // Its place in the cart, which a waiting good takes when this one goes onto the belt.
+    Platform::Vec2 home;
     bool isScanned = false;
     bool isPlaced = false;
     bool isDone = false;
