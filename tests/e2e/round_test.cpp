@@ -249,6 +249,17 @@ TEST_P(RoundOutput, ScreenshotsShowEveryScene) {
         {"shot_aisle_bakery.png", {{"bread", -353, 555, "#fdd9a0"}, {"brown shelf", -515, 380, "#a87843"}}},
         {"shot_aisle_dairy.png",
          {{"milk carton", -353, 555, "#8dc8f8"}, {"blue shelf", -515, 380, "#3b92b9"}}},
+        {"shot_leave_question.png",
+         {{"question panel", -300, 150, "#fff8e1"},
+          {"yes tick", -270, -170, "#43a047"},
+          {"no cross", 270, -170, "#e53935"}}},
+        {"shot_payment.png",
+         {{"register", 63, 238, "#ff7347"},
+          {"change tray rim", 0, 83, "#a1887f"},
+          {"message panel", -411, -278, "#fff8e1"},
+          {"same cashier", -270, 229, "#9bd6e3"},
+          {"home button", 430, 850, "#ab47bc"}}},
+        {"shot_thanks.png", {{"register", 63, 238, "#ff7347"}, {"message panel", -411, -278, "#fff8e1"}}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.file);
