@@ -23,6 +23,7 @@
 #include "game/LarkmoorCartItemSave.h"
 #include "game/LarkmoorMenu.h"
 #include "game/LarkmoorPersister.h"
+#include "game/LarkmoorShop.h"
 #include "game/LarkmoorSystem.h"
 #include "game/LobbyController.h"
 #include "game/stations/CashierController.h"
@@ -323,6 +324,32 @@ size_t CheckCartGoods(AssetsRun& run, const Larkmoor::CashierController& counter
             EXPECT_LE(std::max(0.0f, w) * std::max(0.0f, h), 0.1f * smaller) << "goods " << a << " and " << b;
         }
     return boxes.size();
+}
+
+TEST(Assets, EveryAisleHasAHintForTheFirstGoodOnItsList) {
+    AssetsRun run("hints");
+    int aisles = 0;
+    for (const std::string& scene : run.rt.BuildList()) {
+        if (scene.rfind("aisle_", 0) != 0) continue;
+        ++aisles;
+        SCOPED_TRACE(scene);
+        run.Enter(scene);
+        // Long enough for a station to be ready (the scale's first bag and its buttons).
+        run.Frames(120);
+        auto* shop = run.rt.FindObject("Canvas/Root/Overlay/Shop")->GetComponent<Larkmoor::LarkmoorShop>();
+        ASSERT_NE(shop, nullptr);
+        const std::string next(shop->NextToFind());
+        ASSERT_FALSE(next.empty());
+        const Larkmoor::HintStep step = shop->NextHintStep(next);
+        EXPECT_FALSE(step.IsNone()) << "no hint for " << next;
+        for (const Platform::Vec2 at : {step.at, step.to}) {
+            EXPECT_GE(at.x, 0);
+            EXPECT_LE(at.x, 1280);
+            EXPECT_GE(at.y, 0);
+            EXPECT_LE(at.y, 720);
+        }
+    }
+    EXPECT_EQ(aisles, 12);
 }
 
 TEST(Assets, EveryGoodInTheCheckoutCartCanBeGrabbedForAnyCountTheStoreMakes) {
