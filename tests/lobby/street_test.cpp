@@ -83,7 +83,9 @@ struct RealLobby {
     }
     Vec2 ScreenOf(const std::string& path) { return Find(path).Rect().WorldPosition(); }
     float StreetX() { return Find("Street").Rect().AnchoredPosition().x; }
-    Larkmoor::LobbyController& Controller() { return *Find("Lobby").GetComponent<Larkmoor::LobbyController>(); }
+    Larkmoor::LobbyController& Controller() {
+        return *Find("Lobby").GetComponent<Larkmoor::LobbyController>();
+    }
     Vec2 Limits() { return Controller().m_bgMover->m_xMoveLimit; }
     bool Shown(const std::string& path) { return Find(path).ActiveSelf(); }
 
@@ -176,7 +178,8 @@ TEST_P(Street, ASwipeFromAnEntranceSlidesTheStreetToItsEndWithoutEnteringAndATap
     const Platform::UiRect* nearest = nullptr;
     const float middle = GetParam().x / 2;
     for (const Platform::UiRect* entrance : lobby.Controller().m_aisles)
-        if (!nearest || std::abs(entrance->WorldPosition().x - middle) < std::abs(nearest->WorldPosition().x - middle))
+        if (!nearest ||
+            std::abs(entrance->WorldPosition().x - middle) < std::abs(nearest->WorldPosition().x - middle))
             nearest = entrance;
     ASSERT_NE(nearest, nullptr);
     const std::string aisle = "aisle_" + nearest->Name().substr(std::string("Entrance_").size());
