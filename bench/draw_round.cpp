@@ -141,7 +141,6 @@ void BM_LobbyOneThingMoving(benchmark::State& state) {
     Game game("lobby", width, height);
     Runtime& rt = *game.rt;
     const RuntimeOptions& o = game.options;
-    InputScript& script = game.script;
     Sdl::Drawer& drawer = *game.drawer;
     if (state.range(2)) drawer.SetKeepsFrame(false);
     // Into the lobby as a child gets there: the consent, then the title menu's play button.
