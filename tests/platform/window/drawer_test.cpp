@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "BuildPaths.h"
@@ -280,6 +281,103 @@ TEST(Drawer, ShrinkingFarAveragesEveryPixelInsteadOfPickingSome) {
         }
     }
 }
+
+// Each kind of change to the shapes scene, drawn by changed regions and compared with a drawer
+// that draws every frame whole; then a frame without changes, which draws nothing.
+struct ChangeCase {
+    const char* name;
+    // made: a 4 x 4 white sprite made in code
+    std::function<void(Runtime&, Sprite& made)> change;
+    // The change covers the screen: the frame is drawn whole.
+    bool whole = false;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PartialRedraw : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeFrame) {
+    Shapes s(640, 360);
+    Sdl::Screen fullScreen;
+    ASSERT_TRUE(fullScreen.OpenHeadless(640, 360));
+    Sdl::Drawer full(fullScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    full.SetKeepsFrame(false);
+    auto tex = std::make_shared<Texture>();
+    tex->width = tex->height = 4;
+    tex->rgba.assign(64, 255);
+    Sprite* made = s.rt->GetResources().AddSprite("made/white", tex);
+    auto same = [&](const char* when) {
+        Picture a = s.Draw();
+        full.Draw(*s.rt);
+        Picture b;
+        ASSERT_TRUE(fullScreen.ReadPixels(b.rgb));
+        EXPECT_TRUE(a.rgb == b.rgb) << GetParam().name << ", " << when;
+    };
+    same("first frame");
+    EXPECT_TRUE(s.drawer->LastStats().full);
+    // Twice: a picture that changes size or turn is drawn from a level first, then made.
+    for (int step = 0; step < 3; ++step) {
+        GetParam().change(*s.rt, *made);
+        same("changed");
+        EXPECT_EQ(s.drawer->LastStats().full, GetParam().whole) << GetParam().name;
+        same("settling");
+    }
+    same("unchanged");
+    EXPECT_EQ(s.drawer->LastStats().redrawnPixels, 0) << GetParam().name;
+}
+
+SceneObject& Find(Runtime& rt, const char* path) {
+    SceneObject* o = rt.FindObject(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+}
+
+const ChangeCase g_changes[] = {
+    {"Moved", [](Runtime& rt, Sprite&) { Find(rt, "Canvas/Blue").Rect().SetAnchoredPosition({-20, 110}); }},
+    {"Grown", [](Runtime& rt, Sprite&) {
+         UiRect& r = Find(rt, "Canvas/Blue").Rect();
+         r.SetSizeDelta(r.SizeDelta() + Vec2{7, 3});
+     }},
+    {"Recoloured", [](Runtime& rt, Sprite&) { Find(rt, "Canvas/Tinted").GetComponent<Image>()->SetColor({1, 0, 1, 0.5f}); }},
+    {"Faded", [](Runtime& rt, Sprite&) {
+         FadeGroup* g = Find(rt, "Canvas/Faded").GetComponent<FadeGroup>();
+         g->SetAlpha(g->Alpha() * 0.7f);
+     }},
+    {"OrderSwappedInPlace", [](Runtime& rt, Sprite&) { Find(rt, "Canvas/Over").SetSiblingIndex(Find(rt, "Canvas/Under").SiblingIndex()); }},
+    {"Switched", [](Runtime& rt, Sprite&) {
+         SceneObject& o = Find(rt, "Canvas/Red");
+         o.SetActive(!o.ActiveSelf());
+     }},
+    {"Retexted", [](Runtime& rt, Sprite&) {
+         Text* t = Find(rt, "Canvas/Label").GetComponent<Text>();
+         t->SetText(t->GetText() + "!");
+     }},
+    // The turned texture keeps its size and is filled again in place.
+    {"TurnedTheOtherWay", [](Runtime& rt, Sprite&) {
+         UiRect& r = Find(rt, "Canvas/TurnedBlue").Rect();
+         r.SetRotationZ(-r.RotationZ());
+     }},
+    {"TurnedPicturesPixels", [](Runtime& rt, Sprite& made) {
+         Find(rt, "Canvas/TurnedBlue").GetComponent<Image>()->SetSprite(&made);
+         made.GetTexture()->rgba[1] ^= 0x80;
+         ++made.GetTexture()->version;
+     }},
+    {"MaskMoved", [](Runtime& rt, Sprite&) {
+         UiRect& r = Find(rt, "Canvas/Window").Rect();
+         r.SetAnchoredPosition(r.AnchoredPosition() + Vec2{5, 3});
+     }},
+    {"BackgroundRecoloured", [](Runtime& rt, Sprite&) {
+         Image* bg = Find(rt, "Canvas/Background").GetComponent<Image>();
+         Color c = bg->GetColor();
+         bg->SetColor({c.r, c.g * 0.9f, c.b, 1});
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, PartialRedraw, ::testing::ValuesIn(g_changes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The game played from the menu into the lobby and an aisle, each frame drawn twice: by a drawer
 // that redraws only what changed, and by one that draws every frame whole. Every frame and every
