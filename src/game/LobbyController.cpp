@@ -1,5 +1,6 @@
 #include "game/LobbyController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -158,36 +159,60 @@ void LobbyController::FoldList(bool fold) {
     BroadcastEvent(Talvero::BaseSenderEv(kSenderId, fold ? kListFoldEv : kListOpenEv));
 }
 
+float LobbyController::StreetReach() const {
+    return m_bg->Width() / 2 - m_rect->Width() / 2;
+}
+
 void LobbyController::SetBGLimit() {
     if (!m_bg || !m_rect) {
         Platform::Log::Error("no street background to fit");
         return;
     }
     // How far the street reaches beyond the visible area on each side.
-    const float w = m_bg->Width() / 2 - m_rect->Width() / 2;
+    const float w = StreetReach();
     m_bg->SetAnchoredPosition({w, m_bg->AnchoredPosition().y});
     if (m_fg) m_fg->SetAnchoredPosition({w, m_fg->AnchoredPosition().y});
-    if (m_bgMover) m_bgMover->m_xMoveLimit = {-w, w};
+    m_limitCut = 0;
+    m_tailPush = 0;
+    m_tailLastX.reset();
+    if (!m_lastAisleTween.empty() && m_lastAisleTween[0])
+        for (Talvero::TweenMove* tween : m_lastAisleTween[0]->GetComponents<Talvero::TweenMove>())
+            if (!tween->m_moveData.empty()) m_tailLastX = tween->m_moveData[0].m_pos.x;
+    FitStreetEnds(w);
+}
 
-    float k = kLastAisleFactor;
+void LobbyController::FitStreetEnds(float w) {
+    m_streetReach = w;
+    if (m_bgMover) m_bgMover->m_xMoveLimit = {-w, w - m_limitCut};
     if (!m_lastAisleTween.empty() && m_lastAisleTween[0]) {
-        bool found = false;
-        float lastX = 0;
         for (Talvero::TweenMove* tween : m_lastAisleTween[0]->GetComponents<Talvero::TweenMove>()) {
             if (tween->m_moveData.empty()) continue;
-            found = true;
-            lastX = tween->m_moveData[0].m_pos.x;
             tween->m_moveData[0].m_pos.x = -w;
             Refresh(*tween);
         }
-        if (found) k = (w + lastX) * kLastAisleFactor;
     }
+    const float k = m_tailLastX ? (w + *m_tailLastX) * kLastAisleFactor : kLastAisleFactor;
     if (m_lastAisleTween.size() > 1 && m_lastAisleTween[1]) {
         for (Talvero::TweenMove* tween : m_lastAisleTween[1]->GetComponents<Talvero::TweenMove>()) {
             if (tween->m_moveData.empty()) continue;
-            tween->m_moveData[0].m_pos.x -= k;
+            // What an earlier fit pushed is taken back first.
+            tween->m_moveData[0].m_pos.x -= k - m_tailPush;
             Refresh(*tween);
         }
+    }
+    m_tailPush = k;
+}
+
+void LobbyController::RefitStreet() {
+    if (!m_bg || !m_rect) return;
+    const float w = StreetReach();
+    if (std::abs(w - m_streetReach) < kStreetMoveSlack) return;
+    FitStreetEnds(w);
+    // The street stays where it was as far as its new ends allow.
+    for (Platform::UiRect* layer : {m_bg, m_fg}) {
+        if (!layer) continue;
+        const Platform::Vec2 at = layer->AnchoredPosition();
+        layer->SetAnchoredPosition({std::clamp(at.x, -w, std::max(-w, w - m_limitCut)), at.y});
     }
 }
 
@@ -253,6 +278,7 @@ bool LobbyController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::E
     if (m_introDoneEv.Matches(ev, scope)) {
         if (m_listView) m_listView->AutoScroll(0, 1.0f);
         if (m_bgMover) m_bgMover->m_xMoveLimit.y -= 300;
+        m_limitCut += 300;
         return true;
     }
     if (m_lastAisleCheck.Matches(ev, scope)) {
@@ -266,6 +292,7 @@ bool LobbyController::OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::E
     }
     if (m_onNotNewGameEv.Matches(ev, scope)) {
         if (m_bgMover) m_bgMover->m_xMoveLimit.y -= 400;
+        m_limitCut += 400;
         return true;
     }
     if (m_tapCheckList.Matches(ev, scope)) {
@@ -329,8 +356,11 @@ void LobbyController::UpdateComponent(float dt) {
         if (std::abs(x - m_streetX) > kStreetMoveSlack) FoldList(true);
         m_streetX = x;
     }
-    // A turned screen places the list anew.
-    if (m_rect && m_rect->Size() != m_fittedArea) FitListFold();
+    // A resized or turned screen fits the street's ends and the list's fold anew.
+    if (m_rect && m_rect->Size() != m_fittedArea) {
+        RefitStreet();
+        FitListFold();
+    }
 }
 
 } // namespace Larkmoor

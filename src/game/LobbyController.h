@@ -45,6 +45,10 @@ class LobbyController : public Talvero::PtdComponentActive,
     void SetParticlePlace(Platform::Vec2) override {}
 
     void SetBGLimit();
+    // After the visible area changed width: the street's ends and the tail tweens fit the new
+    // width, the narrowings of the intro and of a continued game kept, and the street stays
+    // where it was as far as its new ends allow.
+    void RefitStreet();
     void AisleBlockerCheck();
     void CheckListDoneCheck();
     void CheckCharTurnDirection(std::string_view aisleName);
@@ -117,6 +121,10 @@ class LobbyController : public Talvero::PtdComponentActive,
     Platform::SceneObject* m_listFold = nullptr;
 
   private:
+    // How far the street reaches beyond the visible area on each side.
+    float StreetReach() const;
+    // The mover's limits and the tail tweens' targets for a street reaching w beyond each side.
+    void FitStreetEnds(float w);
     // The aisle number at the end of a lobby item or picture name; false when there is none.
     bool AisleNumber(std::string_view name, int& number) const;
     Platform::SceneObject* Blocker(std::string_view itemName) const;
@@ -140,6 +148,12 @@ class LobbyController : public Talvero::PtdComponentActive,
     float m_streetX = 0;
     Platform::Vec2 m_fittedArea;
     float m_listOpenX = 0;
+    // The street's fit: its reach, how much the intro and a continued game took off the upper
+    // limit, the first tail tween's own x (when it has move tweens) and the push on the second.
+    float m_streetReach = 0;
+    float m_limitCut = 0;
+    std::optional<float> m_tailLastX;
+    float m_tailPush = 0;
 };
 
 } // namespace Larkmoor

@@ -71,6 +71,19 @@ TEST(LobbyController, FitsTheStreetToItsWidthAndNarrowsTheScrollAfterIntroAndOnC
     rig.Send("intro", "ev_intro_done");
     EXPECT_EQ(Mover(rig).m_xMoveLimit, Platform::Vec2(-860, 560));
 
+    // A wider visible area: the street reaches 700 beyond each side now, the intro's narrowing stays,
+    // and the tails follow as if fitted to that width.
+    Platform::UiRect& area = rig.Find("Canvas/Main/Lobby")->Rect();
+    area.SetSizeWithCurrentAnchors(0, 1600);
+    rig.Frame();
+    EXPECT_EQ(Mover(rig).m_xMoveLimit, Platform::Vec2(-700, 400));
+    for (auto* t : tailA)
+        EXPECT_FLOAT_EQ(t->m_moveData[0].m_pos.x, -700);
+    EXPECT_FLOAT_EQ(tw->m_moveData[0].m_pos.x, 2000 - 1000 * 1.285f);
+    EXPECT_FLOAT_EQ(rig.Find("Canvas/Main/Street/Bg")->Rect().AnchoredPosition().x, 400);
+    area.SetSizeWithCurrentAnchors(0, 1280);
+    rig.Frame();
+
     rig.Visit(); // a continued game
     EXPECT_EQ(Mover(rig).m_xMoveLimit, Platform::Vec2(-860, 460));
 }

@@ -19,6 +19,7 @@
 #include "platform/UiRect.h"
 #include "pretend/components/PtdPositionMoverReceiver.h"
 #include "support/files_support.h"
+#include "tween/TweenComponents.h"
 
 using Platform::Vec2;
 
@@ -237,6 +238,36 @@ TEST_P(Street, TheListFoldsAwayWheneverTheStreetMovesAndItsTabOpensAndFoldsIt) {
     EXPECT_NEAR(OnScreen(tab).x, screenLeft, 1);
     EXPECT_LE(OnScreen(list).Max().x, screenLeft + 1);
     EXPECT_EQ(lobby.log.Count(Platform::LogLevel::Error), 0);
+}
+
+// A window made wider, narrower or turned while the street stands at an end: the street's ends
+// follow the new width and the street stays within them, so it still covers the screen and
+// reaches every entrance.
+TEST_P(Street, AResizedScreenRefitsTheStreetsEndsAndItStillCoversTheScreen) {
+    RealLobby lobby(GetParam());
+    Platform::UiRect& street = lobby.Find("Street").Rect();
+    Platform::UiRect& area = lobby.Find("Lobby").Rect();
+    const Vec2 sizes[] = {{1280, 720}, {2560, 1080}, {720, 1280}, {1600, 720}};
+    for (bool rightEnd : {true, false}) {
+        for (Vec2 size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (rightEnd ? " right" : " left"));
+            const Vec2 before = lobby.Limits();
+            street.SetAnchoredPosition({rightEnd ? before.x : before.y, street.AnchoredPosition().y});
+            lobby.Frames(1);
+            lobby.rt.SetScreenSize(size);
+            lobby.Frames(2);
+            const float reach = street.Width() / 2 - area.Width() / 2;
+            EXPECT_NEAR(lobby.Limits().x, -reach, 0.01);
+            EXPECT_NEAR(lobby.Limits().y, reach, 0.01);
+            EXPECT_GE(street.AnchoredPosition().x, -reach - 0.01f);
+            EXPECT_LE(street.AnchoredPosition().x, reach + 0.01f);
+            const Platform::Rect on = OnScreen(street);
+            EXPECT_LE(on.x, 0.5f);
+            EXPECT_GE(on.Max().x, size.x - 0.5f);
+            auto* toCashier = lobby.Find("StreetToCashier").GetComponent<Talvero::TweenMove>();
+            EXPECT_NEAR(toCashier->m_moveData[0].m_pos.x, -reach, 0.01);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Street, ::testing::Values(Vec2(1280, 720), Vec2(2560, 1080), Vec2(720, 1280)),
