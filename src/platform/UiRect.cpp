@@ -102,7 +102,8 @@ void UiRect::SetOffsetMax(Vec2 v) {
 Vec2 UiRect::LocalPosition() const {
     Vec2 ps, pmin;
     ParentFrame(ps, pmin);
-    Vec2 a{Lerp(m_at.anchorMin.x, m_at.anchorMax.x, m_at.pivot.x), Lerp(m_at.anchorMin.y, m_at.anchorMax.y, m_at.pivot.y)};
+    Vec2 a{Lerp(m_at.anchorMin.x, m_at.anchorMax.x, m_at.pivot.x),
+           Lerp(m_at.anchorMin.y, m_at.anchorMax.y, m_at.pivot.y)};
     return pmin + Vec2::Scale(ps, a) + m_at.anchoredPosition;
 }
 

@@ -61,7 +61,9 @@ class UiRect : public Script {
     void SetRotationZ(float degrees) { m_at.rotationZ = degrees; }
 
     Vec2 OffsetMin() const { return m_at.anchoredPosition - Vec2::Scale(m_at.sizeDelta, m_at.pivot); }
-    Vec2 OffsetMax() const { return m_at.anchoredPosition + Vec2::Scale(m_at.sizeDelta, Vec2(1, 1) - m_at.pivot); }
+    Vec2 OffsetMax() const {
+        return m_at.anchoredPosition + Vec2::Scale(m_at.sizeDelta, Vec2(1, 1) - m_at.pivot);
+    }
     void SetOffsetMin(Vec2 v);
     void SetOffsetMax(Vec2 v);
 

@@ -144,9 +144,10 @@ std::vector<std::string> TooSmallToTouch(Platform::Runtime& rt, float minPixels)
 
 TEST(Assets, OnAPortraitPhoneEverythingToTapOrDragIsFingerSized) {
     // The scenes laid out for portrait screens.
-    const char* scenes[] = {"menu",        "lobby",        "aisle_fruit",  "aisle_vegetables", "aisle_bakery",
-                            "aisle_dairy", "aisle_sweets", "aisle_makeup", "aisle_clothes",    "aisle_toys",
-                            "aisle_vege",  "aisle_fish",   "aisle_burger", "aisle_fresh",      "payment"};
+    const char* scenes[] = {"menu",          "lobby",       "aisle_fruit",  "aisle_vegetables",
+                            "aisle_bakery",  "aisle_dairy", "aisle_sweets", "aisle_makeup",
+                            "aisle_clothes", "aisle_toys",  "aisle_vege",   "aisle_fish",
+                            "aisle_burger",  "aisle_fresh", "cashier",      "payment"};
     AssetsRun run("portrait");
     run.rt.SetScreenSize({720, 1280});
     for (const std::string scene : scenes) {

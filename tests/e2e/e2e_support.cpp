@@ -82,7 +82,8 @@ bool Picture::Load(const std::string& file) {
 
 Rgb Picture::MeanAtCanvas(float x, float y, int edgeX, int edgeY) const {
     // The scenes' canvas scalers expand: the whole canvas fits, the longer side shows more.
-    const float factor = std::min(static_cast<float>(width) / canvasWidth, static_cast<float>(height) / canvasHeight);
+    const float factor =
+        std::min(static_cast<float>(width) / canvasWidth, static_cast<float>(height) / canvasHeight);
     // About 12 canvas units across at any size.
     const int half = std::max(1, static_cast<int>(6 * factor + 0.5f));
     x += edgeX * (width / factor - canvasWidth) / 2;

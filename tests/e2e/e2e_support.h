@@ -32,13 +32,13 @@ struct Picture {
     int height = 0;
     std::vector<std::uint8_t> rgb;
     bool Load(const std::string& file);
-    // The mean colour of a square of about 12 units around a point given in canvas units: the
-    // 1920 x 1080 canvas around the screen's centre, y up, as the scene files place objects. A
-    // wider or taller screen shows more canvas; edgeX / edgeY (-1, 0, 1) name the edge an object
-    // keeps to, which moves out with it.
-        // The canvas the places are given on: the scenes' 1920 x 1080, or 1080 x 1920 for a scene laid
+    // The canvas the places are given on: the scenes' 1920 x 1080, or 1080 x 1920 for a scene laid
     // out for portrait screens, shot on one.
     float canvasWidth = 1920, canvasHeight = 1080;
+    // The mean colour of a square of about 12 units around a point given in canvas units: the
+    // canvas around the screen's centre, y up, as the scene files place objects. A wider or taller
+    // screen shows more canvas; edgeX / edgeY (-1, 0, 1) name the edge an object keeps to, which
+    // moves out with it.
     Rgb MeanAtCanvas(float x, float y, int edgeX = 0, int edgeY = 0) const;
     // Distinct colours on a coarse grid of the picture, each channel reduced to 16 steps.
     int CoarseColourCount() const;

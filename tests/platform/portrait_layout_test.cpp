@@ -95,7 +95,8 @@ TEST(PortraitLayout, TurningTheScreenSwapsPlacementsAndKeepsWhatMovedInEach) {
     ObjectLoader loader(rt.GetResources(), "test");
     SceneObject* cart = loader.LoadObject(json::parse(kCart), *canvas);
     // One object without a portrait placement stays put through every turn.
-    SceneObject* plain = loader.LoadObject(json::parse(R"({"name": "Plain", "rect": {"m_anchoredPosition": [7, 8]}})"), *canvas);
+    SceneObject* plain = loader.LoadObject(
+        json::parse(R"({"name": "Plain", "rect": {"m_anchoredPosition": [7, 8]}})"), *canvas);
     ASSERT_NE(cart, nullptr);
     ASSERT_NE(plain, nullptr);
     cart->Rect().SetAnchoredPosition({-50, 30});
@@ -143,9 +144,12 @@ TEST(PortraitLayout, FaultyPortraitDataIsLoggedAndTheObjectKeepsItsOnePlacement)
 TEST(PortraitLayout, TemplatesAndCopiesCarryThePortraitPlacement) {
     // An instance's portrait fields go over its template's, member by member.
     json merged = MergeTemplateNode(
-        json::parse(R"({"name": "Good", "rect": {"m_sizeDelta": [120, 120]}, "portrait": {"m_sizeDelta": [150, 150], "m_anchoredPosition": [1, 2]}})"),
-        json::parse(R"({"template": "goods/good", "rect": {"m_anchoredPosition": [5, 5]}, "portrait": {"m_anchoredPosition": [9, 9]}})"));
-    EXPECT_EQ(merged["portrait"], json::parse(R"({"m_sizeDelta": [150, 150], "m_anchoredPosition": [9, 9]})"));
+        json::parse(
+            R"({"name": "Good", "rect": {"m_sizeDelta": [120, 120]}, "portrait": {"m_sizeDelta": [150, 150], "m_anchoredPosition": [1, 2]}})"),
+        json::parse(
+            R"({"template": "goods/good", "rect": {"m_anchoredPosition": [5, 5]}, "portrait": {"m_anchoredPosition": [9, 9]}})"));
+    EXPECT_EQ(merged["portrait"],
+              json::parse(R"({"m_sizeDelta": [150, 150], "m_anchoredPosition": [9, 9]})"));
 
     // A copy made on a portrait screen keeps both placements and turns like the original.
     Runtime rt{RuntimeOptions{"", {720, 1280}}};
