@@ -27,6 +27,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Listens for a few events like a typical behaviour and counts its frames.
 class Behaviour : public PtdComponentActive, public IUpdateableComponent {
   public:
+    void Fields(Platform::FieldVisitor& v) override {
+        PtdComponentActive::Fields(v);
+        v.Field("m_receivers", m_receivers);
+    }
     void UpdateComponent(float dt) override { m_time += dt; }
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
         PtdComponentActive::OnReceiveEvent(ev, scope);
@@ -105,6 +109,8 @@ void BM_Broadcast(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     Scene s(objects);
     const BaseSenderEv ev("cart", "ev_right");
+    // The first broadcast builds the scene's listener index.
+    s.controller->BroadcastEvent(s.sender, ev);
     long long before = AllocationCount();
     for (auto _ : state)
         s.controller->BroadcastEvent(s.sender, ev);

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/FieldVisitor.h"
 #include "pretend/BaseSenderEv.h"
 #include "pretend/EventScope.h"
+#include "pretend/ReceiverCollector.h"
 #include "util/CIdKeys.h"
 #include "util/ComparisonType.h"
 #include "util/StringExt.h"
@@ -11,19 +13,35 @@
 namespace Talvero {
 
 // What a component listens for: a scope and patterns for the sender's ids.
+//
+// The scene's listener index (PtdEventListeners) finds the receivers of a component through its
+// fields and is rebuilt whenever a receiver is made, copied or destroyed. Like the cached id
+// numbers, ids are editor data: they are not changed once events have been dispatched.
 class BaseReceiverEv {
   public:
+    // The fields a match reads come first, so a receiver that waits for another event costs one
+    // cache line.
     EventScope m_type = EventScope::Internal;
-    std::string m_eventId;
     ComparisonType m_compareEvType = ComparisonType::Match;
     // Not consulted for Internal: within one object only event ids count.
-    std::string m_senderId;
     ComparisonType m_compareSenderType = ComparisonType::Match;
+
+  private:
+    IdKeyCache m_eventKey;
+    IdKeyCache m_senderKey;
+    [[no_unique_address]] ReceiverGeneration::Tick m_tick;
+
+  public:
+    std::string m_eventId;
+    std::string m_senderId;
 
     BaseReceiverEv() = default;
     BaseReceiverEv(const BaseReceiverEv&) = default;
     BaseReceiverEv& operator=(const BaseReceiverEv&) = default;
     virtual ~BaseReceiverEv() = default;
+
+    // The event id's number, by which Match receivers are indexed.
+    uint32_t EventKey() const { return m_eventKey.Get(m_eventId); }
 
     // With ignoreScope only the event id is compared. Match and NotEqual use the framework
     // equality, decided by the ids' numbers; the other comparisons look at the characters.
@@ -46,6 +64,7 @@ class BaseReceiverEv {
     }
 
     virtual void Fields(Platform::FieldVisitor& v) {
+        ReceiverCollector::Offer(v, *this);
         v.Field("m_type", m_type);
         v.Field("m_eventId", m_eventId);
         v.Field("m_compareEvType", m_compareEvType);
@@ -64,9 +83,6 @@ class BaseReceiverEv {
                    type == ComparisonType::EndsWith;
         return StringExt::Matches(value, pattern, type);
     }
-
-    IdKeyCache m_eventKey;
-    IdKeyCache m_senderKey;
 };
 
 } // namespace Talvero

@@ -16,12 +16,9 @@ void Debugger::Log(std::string_view tag, std::string_view txt) {
     l(tag, txt);
 }
 
-bool Debugger::IsListening() {
-    return static_cast<bool>(CurrentListener());
-}
-
 void Debugger::SetListener(Listener listener) {
     CurrentListener() = std::move(listener);
+    s_listening = static_cast<bool>(CurrentListener());
 }
 
 } // namespace Talvero

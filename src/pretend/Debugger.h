@@ -12,9 +12,12 @@ class Debugger {
     using Listener = std::function<void(std::string_view tag, std::string_view txt)>;
 
     static void Log(std::string_view tag, std::string_view txt);
-    static bool IsListening();
+    static bool IsListening() { return s_listening; }
     // Replaces the listener; an empty one stops listening.
     static void SetListener(Listener listener);
+
+  private:
+    static inline bool s_listening = false;
 };
 
 } // namespace Talvero

@@ -11,6 +11,8 @@ namespace Talvero {
 //
 // A behaviour's OnReceiveEvent calls this one first (ignoring its result), returns false when the
 // component is now inactive, and otherwise acts on the first of its own receivers that matches.
+// It reacts only through receivers listed in its fields: a broadcast is offered to it only when
+// one of them can match (PtdEventListeners), unless it says it hears every event.
 class PtdComponentActive : public PtdComponentBase, public virtual IActiveComponent {
   public:
     void Fields(Platform::FieldVisitor& v) override;
@@ -20,6 +22,9 @@ class PtdComponentActive : public PtdComponentBase, public virtual IActiveCompon
     void BroadcastEvent(const BaseSenderEv& ev) override;
     // The activator receivers: true when one matched and set the activity.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // True for a component that watches every broadcast (a journal, a trace) instead of reacting
+    // through its receivers: every event is offered to it.
+    virtual bool HearsEveryEvent() const { return false; }
 
     void InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) override;
     void Reinit() override;

@@ -164,14 +164,9 @@ void PtdGameController::BroadcastEvent(PtdObject* senderOwner, const BaseSenderE
                       "SENDING " + ev.m_eventId + ", by PTDOBJECT with ID : " + ev.m_senderId);
     // Scripted runs check the broadcasts through the platform's event trace.
     Platform::Trace::Event(ev.m_eventId);
-    // By index: a receiver may broadcast in turn, and that dispatch completes first.
-    for (size_t i = 0; i < m_objectOrder.size(); ++i) {
-        PtdObject* obj = m_objectOrder[i];
-        EventScope scope = obj == senderOwner            ? EventScope::Internal
-                           : obj->IsSibling(senderOwner) ? EventScope::Sibling
-                                                         : EventScope::Global;
-        obj->OnReceiveEvent(ev, scope);
-    }
+    // Only the components with a receiver that can match; a receiver may broadcast in turn, and
+    // that dispatch completes first.
+    m_listeners.Offer(m_objectOrder, senderOwner, ev);
 }
 
 } // namespace Talvero

@@ -9,6 +9,7 @@
 #include "platform/Script.h"
 #include "pretend/IComponentController.h"
 #include "pretend/IGameController.h"
+#include "pretend/PtdEventListeners.h"
 
 namespace Platform {
 class SceneObject;
@@ -54,6 +55,8 @@ class PtdGameController : public Platform::Script, public ISceneController, publ
     // Writes the saveable objects into the scene's record and every persister file.
     void Save();
 
+    // Who the scene's broadcasts are offered to.
+    const PtdEventListeners& Listeners() const { return m_listeners; }
     // The registered objects in registration order.
     const std::vector<PtdObject*>& Objects() const { return m_objectOrder; }
     const std::vector<PtdObject*>& SaveableObjects() const { return m_saveableObjects; }
@@ -87,6 +90,7 @@ class PtdGameController : public Platform::Script, public ISceneController, publ
 
     std::unordered_map<std::string, PtdObject*, IdHash, std::equal_to<>> m_objects;
     std::vector<PtdObject*> m_objectOrder;
+    PtdEventListeners m_listeners;
     std::vector<PtdObject*> m_saveableObjects;
     std::vector<std::unique_ptr<IComponentController>> m_controllers;
     std::vector<IDataProvider<>*> m_dataProviders;

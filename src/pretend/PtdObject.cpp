@@ -9,6 +9,7 @@
 #include "pretend/Debugger.h"
 #include "pretend/IGameController.h"
 #include "pretend/ParentAreaData.h"
+#include "pretend/ReceiverGeneration.h"
 #include "util/SceneObjectExt.h"
 
 namespace Talvero {
@@ -97,6 +98,8 @@ void PtdObject::InitObject(ISceneStarter& sceneStarter, IGameController& control
         controller.RetainComponent(*comp);
         if (auto* active = dynamic_cast<IActiveComponent*>(comp)) InsertOnce(m_activeComps, active);
     }
+    // Events sent from here on reach these components too.
+    ReceiverGeneration::Changed();
 }
 
 void PtdObject::OnStartGame() {
@@ -113,13 +116,17 @@ void PtdObject::UpdateObject(float dt) {
 }
 
 void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    for (size_t i = 0; i < m_activeComps.size(); ++i) {
-        IActiveComponent* comp = m_activeComps[i];
-        if (!comp->OnReceiveEvent(ev, scope) || !Debugger::IsListening()) continue;
+    for (size_t i = 0; i < m_activeComps.size(); ++i)
+        OfferEvent(*m_activeComps[i], ev, scope);
+}
+
+bool PtdObject::OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope) {
+    if (!comp.OnReceiveEvent(ev, scope)) return false;
+    if (Debugger::IsListening())
         Debugger::Log("PtdObject", "RECEIVED, Game Object = " + Name() + ", Ev Name = " + ev.m_eventId +
                                        ", Sender Name = " + ev.m_senderId +
-                                       ", Component Name = " + ComponentText(comp));
-    }
+                                       ", Component Name = " + ComponentText(&comp));
+    return true;
 }
 
 const SaveObjectData& PtdObject::OnSave() {

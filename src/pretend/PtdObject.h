@@ -62,6 +62,15 @@ class PtdObject : public Platform::Script {
     void UpdateObject(float dt);
     // Every active component is asked, whatever the others answered.
     void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
+    // Asks one of this object's active components, with the trace of a reaction.
+    bool OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope);
+    // This object's scope for an event sent by senderOwner's components.
+    EventScope ScopeOf(const PtdObject* senderOwner) const {
+        return this == senderOwner ? EventScope::Internal
+               : IsSibling(senderOwner) ? EventScope::Sibling
+                                        : EventScope::Global;
+    }
+    const std::vector<IActiveComponent*>& ActiveComponents() const { return m_activeComps; }
     // Writes position and parent into ObjectData and returns it.
     const SaveObjectData& OnSave();
     void OnLoad(SaveObjectData data);

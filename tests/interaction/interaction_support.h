@@ -30,6 +30,7 @@ struct Heard {
 class Ear : public Talvero::PtdComponentActive {
   public:
     bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
+    bool HearsEveryEvent() const override { return true; }
     std::vector<Heard> m_heard;
     // "<scope> <event id>" of every offer.
     std::vector<std::string> Offers() const;

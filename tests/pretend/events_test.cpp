@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/JsonFields.h"
 #include "platform/Trace.h"
 #include "pretend/Debugger.h"
@@ -232,6 +234,96 @@ TEST(Dispatch, BroadcastsReachTheEventTraceAndTheTraceHook) {
         (Strings{"SENDING ev_right, by PTDOBJECT with ID : cart",
                  "RECEIVED, Game Object = Cart, Ev Name = ev_right, Sender Name = cart, Component Name = "
                  "Cart (Probe)"}));
+}
+
+// The scene's listener index against the walk over every object it replaces.
+
+TEST(Listeners, ReceiversChangedDuringABroadcastCountFromTheNextComponentAsked) {
+    struct Case {
+        const char* what;
+        std::function<void(CodeScene&)> rewire;
+        Strings heard;
+    };
+    const Case cases[] = {
+        {"A gives C a receiver of the event",
+         [](CodeScene& s) {
+             s.ProbeOf("C").m_receivers.clear();
+             s.ProbeOf("A").m_react = [&s] {
+                 s.ProbeOf("C").m_receivers.push_back(Receiver(EventScope::Global, "ev_x"));
+             };
+         },
+         {"A got ev_x#0", "B got ev_x#0", "C got ev_x#0"}},
+        {"A takes B's receivers away",
+         [](CodeScene& s) { s.ProbeOf("A").m_react = [&s] { s.ProbeOf("B").m_receivers.clear(); }; },
+         {"A got ev_x#0", "C got ev_x#0"}},
+        {"B switches C off",
+         [](CodeScene& s) { s.ProbeOf("B").m_react = [&s] { s.ProbeOf("C").SetIsActive(false); }; },
+         {"A got ev_x#0", "B got ev_x#0"}},
+        // The nested broadcast builds the index again; the outer one neither repeats A nor skips C.
+        {"B gives A a receiver and answers",
+         [](CodeScene& s) {
+             s.ProbeOf("B").m_reply = BaseSenderEv("b", "ev_y");
+             s.ProbeOf("B").m_react = [&s] {
+                 s.ProbeOf("A").m_receivers.push_back(Receiver(EventScope::Global, "ev_y"));
+             };
+         },
+         {"A got ev_x#0", "B got ev_x#0", "A got ev_y#1", "C got ev_x#0"}},
+    };
+    for (const Case& c : cases) {
+        CodeScene s;
+        for (const char* n : {"A", "B", "C"})
+            s.Obj(n);
+        s.Start();
+        for (const char* n : {"A", "B", "C"})
+            s.ProbeOf(n).m_receivers = {Receiver(EventScope::Global, "ev_x")};
+        // Built before the change, as in a running scene.
+        s.controller->BroadcastEvent(nullptr, BaseSenderEv("t", "ev_warm_up"));
+        c.rewire(s);
+        Calls().clear();
+        s.controller->BroadcastEvent(nullptr, BaseSenderEv("t", "ev_x"));
+        EXPECT_EQ(Calls(), c.heard) << c.what;
+    }
+}
+
+TEST(Listeners, IdsMatchIgnoringCaseWhenEverTheyWereFirstNumbered) {
+    const uint32_t early = CIdKeys::KeyOf("EV_Numbered_Before_Load");
+    CodeScene s;
+    s.Obj("A");
+    s.Obj("B");
+    s.Start();
+    s.ProbeOf("A").m_receivers = {Receiver(EventScope::Global, "ev_numbered_before_load")};
+    s.ProbeOf("B").m_receivers = {Receiver(EventScope::Global, "Ev_First_Seen_In_The_Scene")};
+    Calls().clear();
+    for (const char* id : {"ev_NUMBERED_before_load", "EV_FIRST_SEEN_IN_THE_SCENE", "ev_heard_by_nobody"})
+        s.controller->BroadcastEvent(nullptr, BaseSenderEv("t", id));
+    EXPECT_EQ(Calls(), (Strings{"A got ev_NUMBERED_before_load#0", "B got EV_FIRST_SEEN_IN_THE_SCENE#0"}));
+    EXPECT_EQ(CIdKeys::KeyOf("ev_numbered_before_load"), early);
+}
+
+TEST(Listeners, CharacterComparisonsAreAskedInDeliveryOrderBesideExactIds) {
+    CodeScene s;
+    for (const char* n : {"Exact", "Starts", "Other", "Contains", "Ends", "NotOther", "NotThis"})
+        s.Obj(n);
+    s.Start();
+    auto listen = [&s](const char* n, const char* id, ComparisonType type) {
+        s.ProbeOf(n).m_receivers = {Receiver(EventScope::Global, id, type)};
+    };
+    listen("Exact", "EV_TAP_APPLE", ComparisonType::Match);
+    listen("Starts", "ev_tap_", ComparisonType::StartsWith);
+    listen("Other", "ev_tap_pear", ComparisonType::Match);
+    listen("Contains", "apple", ComparisonType::Contain);
+    listen("Ends", "_apple", ComparisonType::EndsWith);
+    listen("NotOther", "ev_tap_pear", ComparisonType::NotEqual);
+    listen("NotThis", "EV_TAP_APPLE", ComparisonType::NotEqual);
+    Calls().clear();
+    s.controller->BroadcastEvent(nullptr, BaseSenderEv("t", "ev_tap_apple"));
+    EXPECT_EQ(Calls(), (Strings{"Exact got ev_tap_apple#0", "Starts got ev_tap_apple#0",
+                                "Contains got ev_tap_apple#0", "Ends got ev_tap_apple#0",
+                                "NotOther got ev_tap_apple#0"}));
+    // Only the exact receiver is listed under the id; the other kinds are asked every event.
+    const PtdEventListeners& index = s.controller->Listeners();
+    EXPECT_EQ(index.ForEvent(CIdKeys::KeyOf("ev_tap_apple")).size(), 1u);
+    EXPECT_EQ(index.GeneralCount(), 5u);
 }
 
 TEST(EventRecords, EditorFieldsLoadFromSceneData) {

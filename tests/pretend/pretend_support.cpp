@@ -70,6 +70,7 @@ bool Probe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (size_t i = 0; i < m_receivers.size(); ++i) {
         if (!m_receivers[i].Matches(ev, scope)) continue;
         Calls().push_back(m_label + " got " + ev.m_eventId + "#" + std::to_string(i));
+        if (m_react) m_react();
         if (m_reply.IsSendable()) BroadcastEvent(m_reply);
         return true;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,12 +43,15 @@ class Probe : public Talvero::PtdComponentActive, public Talvero::IUpdateableCom
     void Reinit() override;
     void UpdateComponent(float dt) override;
     bool OnReceiveEvent(const Talvero::BaseSenderEv& ev, Talvero::EventScope scope) override;
+    // Journaling offers, it is offered every event (read when the scene's first event is sent).
+    bool HearsEveryEvent() const override { return m_logOffers; }
 
     void Send(const Talvero::BaseSenderEv& ev) { BroadcastEvent(ev); }
 
     std::string m_label;
     std::vector<Talvero::BaseReceiverEv> m_receivers;
-    // Sent from inside the reaction, before it returns.
+    // Run from inside the reaction, then m_reply is sent, before it returns.
+    std::function<void()> m_react;
     Talvero::BaseSenderEv m_reply;
     bool m_logOffers = false;
     bool m_logLifecycle = true;

@@ -152,6 +152,7 @@ class Listener : public PtdComponentActive {
         if (scope != EventScope::Internal) Journal().push_back("heard " + ev.m_eventId);
         return false;
     }
+    bool HearsEveryEvent() const override { return true; }
 };
 
 // A wall to stick stickers on: the renderer's object is the wall image itself, the sticker

@@ -33,6 +33,7 @@ class Ear : public Talvero::PtdComponentActive {
         Heard().push_back(ev.m_eventId);
         return false;
     }
+    bool HearsEveryEvent() const override { return true; }
 };
 
 inline const char* ScopeName(Talvero::EventScope scope) {
@@ -56,6 +57,7 @@ class EventJournal : public Talvero::PtdComponentActive {
         m_heard.push_back(ev.m_senderId + "/" + ev.m_eventId);
         return false;
     }
+    bool HearsEveryEvent() const override { return true; }
     void Send(const Talvero::BaseSenderEv& ev) { BroadcastEvent(ev); }
     void Send(const std::string& senderId, const std::string& eventId) {
         BroadcastEvent(Talvero::BaseSenderEv(senderId, eventId));
