@@ -120,13 +120,10 @@ void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
         OfferEvent(*m_activeComps[i], ev, scope);
 }
 
-bool PtdObject::OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope) {
-    if (!comp.OnReceiveEvent(ev, scope)) return false;
-    if (Debugger::IsListening())
-        Debugger::Log("PtdObject", "RECEIVED, Game Object = " + Name() + ", Ev Name = " + ev.m_eventId +
-                                       ", Sender Name = " + ev.m_senderId +
-                                       ", Component Name = " + ComponentText(&comp));
-    return true;
+void PtdObject::TraceReaction(IActiveComponent& comp, const BaseSenderEv& ev) const {
+    Debugger::Log("PtdObject", "RECEIVED, Game Object = " + Name() + ", Ev Name = " + ev.m_eventId +
+                                   ", Sender Name = " + ev.m_senderId +
+                                   ", Component Name = " + ComponentText(&comp));
 }
 
 const SaveObjectData& PtdObject::OnSave() {

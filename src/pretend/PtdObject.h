@@ -6,6 +6,7 @@
 #include "platform/Script.h"
 #include "pretend/BaseSenderEv.h"
 #include "pretend/CComponentable.h"
+#include "pretend/Debugger.h"
 #include "pretend/EventScope.h"
 #include "pretend/IComponent.h"
 #include "pretend/SaveObjectData.h"
@@ -63,7 +64,11 @@ class PtdObject : public Platform::Script {
     // Every active component is asked, whatever the others answered.
     void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
     // Asks one of this object's active components, with the trace of a reaction.
-    bool OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope);
+    bool OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope) {
+        if (!comp.OnReceiveEvent(ev, scope)) return false;
+        if (Debugger::IsListening()) TraceReaction(comp, ev);
+        return true;
+    }
     // This object's scope for an event sent by senderOwner's components.
     EventScope ScopeOf(const PtdObject* senderOwner) const {
         return this == senderOwner ? EventScope::Internal
@@ -79,6 +84,7 @@ class PtdObject : public Platform::Script {
     void InitGestureHandler();
 
   private:
+    void TraceReaction(IActiveComponent& comp, const BaseSenderEv& ev) const;
     // Registers the tweens and components of one scene object with this object as owner.
     void Gather(Platform::SceneObject& sceneObject);
 
