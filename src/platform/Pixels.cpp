@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <pixman.h>
+#include <sys/mman.h>
 
 namespace Platform {
 
 namespace {
+constexpr size_t LargePage = size_t(2) << 20;
+
 // x * a / 255, rounded, for bytes.
 inline std::uint32_t MulDiv255(std::uint32_t x, std::uint32_t a) {
     std::uint32_t t = x * a + 128;
@@ -56,7 +60,7 @@ std::uint32_t PremultipliedArgb(std::uint32_t p) {
 
 // Premultiplied pixels of one size drawn through a pixman transform (destination to source, in
 // pixels) into another, bilinearly; repeat says what lies outside the source.
-void Composite(std::vector<std::uint32_t>& src, int width, int height, const pixman_transform_t& transform,
+void Composite(PixelWords& src, int width, int height, const pixman_transform_t& transform,
                pixman_repeat_t repeat, std::uint32_t* dst, int outWidth, int outHeight) {
     pixman_image_t* s =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, src.data(), width * 4);
@@ -72,7 +76,7 @@ void Composite(std::vector<std::uint32_t>& src, int width, int height, const pix
 }
 
 // sx, sy: source pixels per destination pixel.
-void Scale(std::vector<std::uint32_t>& src, int width, int height, double sx, double sy, std::uint32_t* dst,
+void Scale(PixelWords& src, int width, int height, double sx, double sy, std::uint32_t* dst,
            int outWidth, int outHeight) {
     pixman_transform_t t;
     pixman_transform_init_scale(&t, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
@@ -80,10 +84,31 @@ void Scale(std::vector<std::uint32_t>& src, int width, int height, double sx, do
 }
 } // namespace
 
+void* AllocatePixels(size_t bytes) {
+    if (bytes < LargePage) return ::operator new(bytes);
+    size_t rounded = (bytes + LargePage - 1) / LargePage * LargePage;
+    void* p = std::aligned_alloc(LargePage, rounded);
+    if (!p) throw std::bad_alloc();
+    madvise(p, rounded, MADV_HUGEPAGE);
+    return p;
+}
+
+void FreePixels(void* p, size_t bytes) {
+    if (bytes < LargePage)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
+
+void AdviseLargePages(void* p, size_t bytes) {
+    auto begin = (reinterpret_cast<std::uintptr_t>(p) + LargePage - 1) / LargePage * LargePage;
+    auto end = (reinterpret_cast<std::uintptr_t>(p) + bytes) / LargePage * LargePage;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight,
-                    std::vector<std::uint32_t>& out) {
+                    std::uint32_t* out) {
     size_t count = static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight);
-    out.resize(count);
     if (width == outWidth && height == outHeight) {
         for (size_t i = 0; i < count; ++i) {
             const std::uint8_t* p = rgba + i * 4;
@@ -93,12 +118,12 @@ void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidt
         }
         return;
     }
-    std::vector<std::uint32_t> level(static_cast<size_t>(width) * static_cast<size_t>(height));
+    PixelWords level(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (size_t i = 0; i < level.size(); ++i)
         level[i] = PremultipliedRgba(rgba + i * 4);
     // Halvings: bilinear samples at the corners between four pixels are their exact average.
     int w = width, h = height;
-    std::vector<std::uint32_t> half;
+    PixelWords half;
     while (w >= 2 * outWidth || h >= 2 * outHeight) {
         int hw = w >= 2 * outWidth ? w / 2 : w, hh = h >= 2 * outHeight ? h / 2 : h;
         half.resize(static_cast<size_t>(hw) * static_cast<size_t>(hh));
@@ -108,18 +133,19 @@ void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidt
         h = hh;
     }
     if (w != outWidth || h != outHeight)
-        Scale(level, w, h, static_cast<double>(w) / outWidth, static_cast<double>(h) / outHeight, out.data(),
+        Scale(level, w, h, static_cast<double>(w) / outWidth, static_cast<double>(h) / outHeight, out,
               outWidth, outHeight);
     else
-        std::copy(level.begin(), level.end(), out.begin());
-    Unpremultiply(out.data(), count, out.data());
+        std::copy(level.begin(), level.end(), out);
+    Unpremultiply(out, count, out);
 }
 
 void TransformPixels(const std::uint32_t* argb, int width, int height, const Affine& toPicture, int outWidth,
-                     int outHeight, std::vector<std::uint32_t>& out) {
+                     int outHeight, PixelWords& out) {
     size_t count = static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight);
-    out.assign(count, 0);
-    std::vector<std::uint32_t> src(static_cast<size_t>(width) * static_cast<size_t>(height));
+    // The source operator writes every pixel, transparent outside the picture.
+    out.resize(count);
+    PixelWords src(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (size_t i = 0; i < src.size(); ++i)
         src[i] = PremultipliedArgb(argb[i]);
     // Affine maps (x, y) to (a x + c y + tx, b x + d y + ty).

@@ -48,29 +48,39 @@ std::vector<std::uint8_t> Write(const std::uint8_t* pixels, size_t available, in
     return out;
 }
 
-} // namespace
-
-std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return nullptr;
+template <class Bytes>
+bool DecodeTo(std::span<const std::uint8_t> bytes, int maxSide, Bytes& rgba, int& width, int& height) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
     image.format = PNG_FORMAT_RGBA;
     auto limit = static_cast<png_uint_32>(maxSide);
     if (image.width == 0 || image.height == 0 || image.width > limit || image.height > limit) {
         png_image_free(&image);
-        return nullptr;
+        return false;
     }
-    auto texture = std::make_shared<Texture>();
-    texture->width = static_cast<int>(image.width);
-    texture->height = static_cast<int>(image.height);
-    texture->rgba.resize(PNG_IMAGE_SIZE(image));
+    rgba.resize(PNG_IMAGE_SIZE(image));
     // Decoding the whole picture is what shows that the file is not cut short or damaged.
-    if (!png_image_finish_read(&image, nullptr, texture->rgba.data(), 0, nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
         png_image_free(&image);
-        return nullptr;
+        return false;
     }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide) {
+    auto texture = std::make_shared<Texture>();
+    if (!DecodeTo(bytes, maxSide, texture->rgba, texture->width, texture->height)) return nullptr;
     return texture;
+}
+
+bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& rgba, int& width, int& height) {
+    return DecodeTo(bytes, maxSide, rgba, width, height);
 }
 
 bool Check(std::span<const std::uint8_t> bytes, int& width, int& height) {

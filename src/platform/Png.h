@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/Pixels.h"
 #include "platform/Resources.h"
 
 // PNG files in memory, through libpng. One reader and one writer serve the screenshots and the
@@ -13,6 +14,8 @@ namespace Platform::Png {
 // The picture in PNG bytes as RGBA pixels; null (nothing logged) when the bytes are not a whole
 // PNG or a side is longer than maxSide (refused before the pixels are allocated).
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide = 4096);
+// The same into a picture buffer: false (nothing logged) where Decode gives null.
+bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& rgba, int& width, int& height);
 // Whether the bytes are a whole PNG that decodes; its size in pixels when it is.
 bool Check(std::span<const std::uint8_t> bytes, int& width, int& height);
 

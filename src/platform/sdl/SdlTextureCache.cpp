@@ -22,6 +22,39 @@ constexpr unsigned KeepFrames = 120;
 constexpr unsigned KeepDecodedFrames = 30;
 // Longer sides are refused before their pixels are allocated.
 constexpr int MaxPictureSide = 16384;
+
+// SDL's own blocks of megabytes (the pixels of every texture) on large pages too, like the
+// cache's buffers.
+SDL_malloc_func g_malloc;
+SDL_calloc_func g_calloc;
+SDL_realloc_func g_realloc;
+constexpr size_t LargeBlock = size_t(2) << 20;
+
+void* LargeMalloc(size_t size) {
+    void* p = g_malloc(size);
+    if (p && size >= LargeBlock) AdviseLargePages(p, size);
+    return p;
+}
+void* LargeCalloc(size_t count, size_t size) {
+    void* p = g_calloc(count, size);
+    if (p && size && count >= LargeBlock / size) AdviseLargePages(p, count * size);
+    return p;
+}
+void* LargeRealloc(void* old, size_t size) {
+    void* p = g_realloc(old, size);
+    if (p && size >= LargeBlock) AdviseLargePages(p, size);
+    return p;
+}
+
+void UseLargePagesForSdl() {
+    static const bool done = [] {
+        SDL_free_func free = nullptr;
+        SDL_GetMemoryFunctions(&g_malloc, &g_calloc, &g_realloc, &free);
+        // The same allocator underneath: blocks from before are freed as before.
+        return SDL_SetMemoryFunctions(LargeMalloc, LargeCalloc, LargeRealloc, free) == 0;
+    }();
+    (void)done;
+}
 } // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -30,6 +63,7 @@ void TextureDeleter::operator()(SDL_Texture* texture) const {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string fontsDir)
     : m_renderer(renderer), m_fontsDir(std::move(fontsDir)) {
+    UseLargePagesForSdl();
     m_ttf = TTF_Init() == 0;
     if (!m_ttf) Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
 }
@@ -104,15 +138,12 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
 
 bool TextureCache::Decode(const Sprite& sprite, Source& s) {
     // PNG files straight into the pixels kept; other formats through the image loader.
-    std::vector<std::uint8_t> rgba;
+    PixelBytes rgba;
     int width = 0, height = 0;
     std::string error = "cannot read the file";
     if (auto bytes = Files::ReadAllBytes(sprite.File())) {
-        if (auto png = Png::Decode(*bytes, MaxPictureSide)) {
-            width = png->width;
-            height = png->height;
-            rgba = std::move(png->rgba);
-        } else {
+        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height)) {
+            rgba.clear();
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
             SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;

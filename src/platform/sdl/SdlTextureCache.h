@@ -8,6 +8,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Math.h"
+#include "platform/Pixels.h"
 #include "platform/Resources.h"
 
 struct SDL_Renderer;
@@ -50,7 +51,7 @@ class TextureCache {
         bool opaque = false;
         bool hasPixels = false;
         std::shared_ptr<const Texture> texture;
-        std::vector<std::uint8_t> decoded;
+        PixelBytes decoded;
         unsigned lastUsed = 0;
         unsigned lastBuilt = 0;
     };
@@ -155,8 +156,8 @@ class TextureCache {
     std::unordered_map<const Text*, TextEntry> m_texts;
     std::unordered_map<const Image*, Turned> m_turned;
     std::unordered_map<const Image*, DrawnAs> m_drawn;
-    std::vector<std::uint32_t> m_pixels;
-    std::vector<std::uint32_t> m_turnedPixels;
+    PixelWords m_pixels;
+    PixelWords m_turnedPixels;
 
     std::vector<std::uint8_t> m_fontData[2];
     TTF_Font* m_fonts[2] = {nullptr, nullptr};
