@@ -58,29 +58,42 @@ std::uint32_t PremultipliedArgb(std::uint32_t p) {
            MulDiv255(p & 255, a);
 }
 
+// A picture buffer as pixman reads or writes it; stride in bytes.
+struct Bits {
+    const void* pixels;
+    pixman_format_code_t format;
+    int width, height, stride;
+};
+
 // Premultiplied pixels of one size drawn through a pixman transform (destination to source, in
 // pixels) into another, bilinearly; repeat says what lies outside the source.
-void Composite(PixelWords& src, int width, int height, const pixman_transform_t& transform,
-               pixman_repeat_t repeat, std::uint32_t* dst, int outWidth, int outHeight) {
-    pixman_image_t* s =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, src.data(), width * 4);
-    pixman_image_t* d = pixman_image_create_bits(PIXMAN_a8r8g8b8, outWidth, outHeight, dst, outWidth * 4);
+void Composite(const Bits& src, const pixman_transform_t& transform, pixman_repeat_t repeat, const Bits& dst) {
+    // The source is only read: the source operator never writes it.
+    pixman_image_t* s = pixman_image_create_bits(src.format, src.width, src.height,
+                                                 static_cast<std::uint32_t*>(const_cast<void*>(src.pixels)),
+                                                 src.stride);
+    pixman_image_t* d = pixman_image_create_bits(dst.format, dst.width, dst.height,
+                                                 static_cast<std::uint32_t*>(const_cast<void*>(dst.pixels)),
+                                                 dst.stride);
     if (s && d) {
         pixman_image_set_transform(s, &transform);
         pixman_image_set_filter(s, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(s, repeat);
-        pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, outWidth, outHeight);
+        pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, dst.width, dst.height);
     }
     if (s) pixman_image_unref(s);
     if (d) pixman_image_unref(d);
 }
 
 // sx, sy: source pixels per destination pixel.
-void Scale(PixelWords& src, int width, int height, double sx, double sy, std::uint32_t* dst,
-           int outWidth, int outHeight) {
+void Scale(const Bits& src, double sx, double sy, const Bits& dst) {
     pixman_transform_t t;
     pixman_transform_init_scale(&t, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
-    Composite(src, width, height, t, PIXMAN_REPEAT_PAD, dst, outWidth, outHeight);
+    Composite(src, t, PIXMAN_REPEAT_PAD, dst);
+}
+
+Bits Words(PixelWords& words, int width, int height) {
+    return {words.data(), PIXMAN_a8r8g8b8, width, height, width * 4};
 }
 } // namespace
 
@@ -107,37 +120,54 @@ void AdviseLargePages(void* p, size_t bytes) {
 }
 
 void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight,
-                    std::uint32_t* out) {
-    size_t count = static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight);
+                    std::uint32_t* out, int outStride, bool opaque) {
     if (width == outWidth && height == outHeight) {
-        for (size_t i = 0; i < count; ++i) {
-            const std::uint8_t* p = rgba + i * 4;
-            out[i] = p[3] == 0 ? 0
-                               : (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) |
-                                     (std::uint32_t(p[1]) << 8) | p[2];
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* p = rgba + static_cast<size_t>(y) * width * 4;
+            std::uint32_t* row = out + static_cast<size_t>(y) * outStride;
+            for (int x = 0; x < width; ++x, p += 4)
+                row[x] = p[3] == 0 ? 0
+                                   : (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) |
+                                         (std::uint32_t(p[1]) << 8) | p[2];
         }
         return;
     }
-    PixelWords level(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (size_t i = 0; i < level.size(); ++i)
-        level[i] = PremultipliedRgba(rgba + i * 4);
-    // Halvings: bilinear samples at the corners between four pixels are their exact average.
-    int w = width, h = height;
-    PixelWords half;
-    while (w >= 2 * outWidth || h >= 2 * outHeight) {
-        int hw = w >= 2 * outWidth ? w / 2 : w, hh = h >= 2 * outHeight ? h / 2 : h;
-        half.resize(static_cast<size_t>(hw) * static_cast<size_t>(hh));
-        Scale(level, w, h, hw == w ? 1.0 : 2.0, hh == h ? 1.0 : 2.0, half.data(), hw, hh);
-        level.swap(half);
-        w = hw;
-        h = hh;
+    // An opaque picture is its own premultiplied form: read in place, bytes in RGBA order.
+    Bits level{rgba, PIXMAN_a8b8g8r8, width, height, width * 4};
+    PixelWords premultiplied;
+    if (!opaque) {
+        premultiplied.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (size_t i = 0; i < premultiplied.size(); ++i)
+            premultiplied[i] = PremultipliedRgba(rgba + i * 4);
+        level = Words(premultiplied, width, height);
     }
-    if (w != outWidth || h != outHeight)
-        Scale(level, w, h, static_cast<double>(w) / outWidth, static_cast<double>(h) / outHeight, out,
-              outWidth, outHeight);
-    else
-        std::copy(level.begin(), level.end(), out);
-    Unpremultiply(out, count, out);
+    // Halvings: bilinear samples at the corners between four pixels are their exact average.
+    PixelWords halves[2];
+    int next = 0;
+    while (level.width >= 2 * outWidth || level.height >= 2 * outHeight) {
+        int hw = level.width >= 2 * outWidth ? level.width / 2 : level.width;
+        int hh = level.height >= 2 * outHeight ? level.height / 2 : level.height;
+        halves[next].resize(static_cast<size_t>(hw) * static_cast<size_t>(hh));
+        Bits half = Words(halves[next], hw, hh);
+        Scale(level, hw == level.width ? 1.0 : 2.0, hh == level.height ? 1.0 : 2.0, half);
+        level = half;
+        next ^= 1;
+        PixelWords().swap(premultiplied);
+    }
+    Bits dst{out, PIXMAN_a8r8g8b8, outWidth, outHeight, outStride * 4};
+    if (level.width != outWidth || level.height != outHeight) {
+        Scale(level, static_cast<double>(level.width) / outWidth, static_cast<double>(level.height) / outHeight,
+              dst);
+    } else {
+        for (int y = 0; y < outHeight; ++y)
+            std::copy_n(static_cast<const std::uint32_t*>(level.pixels) + static_cast<size_t>(y) * outWidth,
+                        outWidth, out + static_cast<size_t>(y) * outStride);
+    }
+    if (!opaque)
+        for (int y = 0; y < outHeight; ++y) {
+            std::uint32_t* row = out + static_cast<size_t>(y) * outStride;
+            Unpremultiply(row, static_cast<size_t>(outWidth), row);
+        }
 }
 
 void TransformPixels(const std::uint32_t* argb, int width, int height, const Affine& toPicture, int outWidth,
@@ -154,7 +184,7 @@ void TransformPixels(const std::uint32_t* argb, int width, int height, const Aff
                              {pixman_double_to_fixed(toPicture.b), pixman_double_to_fixed(toPicture.d),
                               pixman_double_to_fixed(toPicture.ty)},
                              {0, 0, pixman_fixed_1}}};
-    Composite(src, width, height, t, PIXMAN_REPEAT_NONE, out.data(), outWidth, outHeight);
+    Composite(Words(src, width, height), t, PIXMAN_REPEAT_NONE, Words(out, outWidth, outHeight));
     Unpremultiply(out.data(), count, out.data());
 }
 

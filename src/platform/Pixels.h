@@ -48,15 +48,16 @@ using PixelBytes = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
 using PixelWords = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
 // Resamples straight-alpha RGBA pixels (rows from the top) to another size and writes ARGB8888
-// words with straight alpha into out (outWidth x outHeight words). Shrinking halves the picture
-// (each halving an exact 2 x 2 average) until it is less than twice the size asked for, then
-// filters bilinearly; growing is bilinear.
+// words with straight alpha into out (outWidth x outHeight words, rows outStride words apart).
+// Shrinking halves the picture (each halving an exact 2 x 2 average) until it is less than twice
+// the size asked for, then filters bilinearly; growing is bilinear. opaque: every alpha is 255,
+// so the picture is scaled as it is, without a premultiplied copy.
 void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight,
-                    std::uint32_t* out);
+                    std::uint32_t* out, int outStride, bool opaque = false);
 template <class Words>
 void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight, Words& out) {
     out.resize(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight));
-    ResamplePixels(rgba, width, height, outWidth, outHeight, out.data());
+    ResamplePixels(rgba, width, height, outWidth, outHeight, out.data(), outWidth);
 }
 
 // Draws ARGB8888 pixels (width x height, rows from the top, straight alpha) through an affine map:

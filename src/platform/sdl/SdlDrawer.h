@@ -68,6 +68,8 @@ class Drawer {
     size_t CachedPictures() const { return m_cache.Pictures(); }
     size_t CachedTexts() const { return m_cache.Texts(); }
     size_t CachedTurned() const { return m_cache.TurnedCount(); }
+    size_t CachedTextureBytes() const { return m_cache.TextureBytes(); }
+    void SetTextureBudget(size_t bytes) { m_cache.SetBudget(bytes); }
 
   private:
     struct Clip {

@@ -18,10 +18,22 @@ namespace Platform::Sdl {
 namespace {
 // Entries not used for this many frames are let go.
 constexpr unsigned KeepFrames = 120;
-// A decoded picture file is let go this many frames after pictures were last made of it.
+// A decoded picture file is let go this many frames after pictures were last made of it, or at
+// the next frame when it is bigger than this (a backdrop: tens of megabytes, rarely made anew).
 constexpr unsigned KeepDecodedFrames = 30;
+constexpr size_t KeepDecodedBytes = size_t(1) << 20;
+// The textures held by default: this many screens' worth of pixels. A scene draws up to five
+// (backdrops are wider than the screen), so the lobby's pictures are still there when an aisle
+// goes back to it.
+constexpr size_t DefaultBudgetScreens = 8;
 // Longer sides are refused before their pixels are allocated.
 constexpr int MaxPictureSide = 16384;
+
+// Gives a buffer's memory back (assigning {} would only empty it).
+template <class Buffer>
+void Release(Buffer& buffer) {
+    Buffer().swap(buffer);
+}
 
 // SDL's own blocks of megabytes (the pixels of every texture) on large pages too, like the
 // cache's buffers.
@@ -62,7 +74,7 @@ void TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string fontsDir)
-    : m_renderer(renderer), m_fontsDir(std::move(fontsDir)) {
+    : m_renderer(renderer), m_lockable(Lockable(renderer)), m_fontsDir(std::move(fontsDir)) {
     UseLargePagesForSdl();
     m_ttf = TTF_Init() == 0;
     if (!m_ttf) Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
@@ -83,21 +95,100 @@ void TextureCache::DropAll() {
     m_pictures.clear();
     m_texts.clear();
     m_turned.clear();
+    m_largeDecoded.clear();
+    m_sources.clear();
+    Release(m_pixels);
+    Release(m_turnedPixels);
+    m_textureBytes = 0;
+}
+
+void TextureCache::Account(size_t& entryBytes, size_t bytes) {
+    m_textureBytes = m_textureBytes - entryBytes + bytes;
+    entryBytes = bytes;
+}
+
+size_t TextureCache::Budget() const {
+    if (m_budget) return m_budget;
+    int w = 0, h = 0;
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return DefaultBudgetScreens * static_cast<size_t>(std::max(w, 640)) * static_cast<size_t>(std::max(h, 360)) * 4;
+}
+
+void TextureCache::MakeRoom(size_t bytes) {
+    size_t budget = Budget();
+    while (m_textureBytes + bytes > budget) {
+        // The entry used longest ago, of any kind; what this frame draws stays.
+        unsigned oldest = m_frame;
+        int kind = -1;
+        auto find = [&](auto& cache, int k) {
+            for (auto& [key, e] : cache)
+                if (e.texture && e.lastUsed < oldest) {
+                    oldest = e.lastUsed;
+                    kind = k;
+                }
+        };
+        find(m_pictures, 0);
+        find(m_turned, 1);
+        find(m_texts, 2);
+        if (kind < 0) return;
+        auto drop = [&](auto& cache) {
+            for (auto it = cache.begin(); it != cache.end(); ++it)
+                if (it->second.texture && it->second.lastUsed == oldest) {
+                    m_textureBytes -= it->second.bytes;
+                    cache.erase(it);
+                    return;
+                }
+        };
+        if (kind == 0) drop(m_pictures);
+        if (kind == 1) drop(m_turned);
+        if (kind == 2) drop(m_texts);
+    }
+}
+
+void TextureCache::SetFrame(unsigned frame) {
+    if (frame == m_frame) return;
+    m_frame = frame;
+    ReleaseLarge();
+}
+
+void TextureCache::ReleaseLarge() {
+    for (Source* s : m_largeDecoded)
+        Release(s->decoded);
+    m_largeDecoded.clear();
+    if (m_pixels.capacity() * 4 > KeepDecodedBytes) Release(m_pixels);
+    if (m_turnedPixels.capacity() * 4 > KeepDecodedBytes) Release(m_turnedPixels);
 }
 
 void TextureCache::SetRenderer(SDL_Renderer* renderer) {
     DropAll();
     m_renderer = renderer;
+    m_lockable = Lockable(renderer);
 }
 
-TexturePtr TextureCache::MakeTexture(int width, int height, const std::uint32_t* argb) {
-    TexturePtr t(
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+bool TextureCache::Lockable(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+template <class Fill>
+TexturePtr TextureCache::MakeTexture(int width, int height, Fill&& fill) {
+    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   m_lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
+                                   height));
     if (!t) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return t;
     }
-    SDL_UpdateTexture(t.get(), nullptr, argb, width * 4);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (m_lockable && SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) == 0) {
+        fill(static_cast<std::uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(t.get());
+        return t;
+    }
+    m_pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    fill(m_pixels.data(), width);
+    SDL_UpdateTexture(t.get(), nullptr, m_pixels.data(), width * 4);
     return t;
 }
 
@@ -175,6 +266,7 @@ bool TextureCache::Decode(const Sprite& sprite, Source& s) {
     s.width = width;
     s.height = height;
     s.decoded = std::move(rgba);
+    if (s.decoded.size() > KeepDecodedBytes) m_largeDecoded.push_back(&s);
     return true;
 }
 
@@ -201,14 +293,21 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
     }
     const std::uint8_t* rgba = Pixels(sprite, source);
     if (!rgba) return nullptr;
-    ResamplePixels(rgba, source.width, source.height, width, height, m_pixels);
-    TexturePtr t = MakeTexture(width, height, m_pixels.data());
+    size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    MakeRoom(bytes);
+    TexturePtr t = MakeTexture(width, height, [&](std::uint32_t* pixels, int stride) {
+        ResamplePixels(rgba, source.width, source.height, width, height, pixels, stride, source.opaque);
+    });
     if (!t) return nullptr;
     // Linear filtering for the frames a picture is drawn at another size than its own.
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    bool opaque = source.opaque && AllOpaque(m_pixels.data(), m_pixels.size());
+    // An opaque picture stays opaque at any size.
+    bool opaque = source.opaque;
     ++m_builds.pictures;
-    return &(m_pictures[key] = Picture{std::move(t), opaque, m_frame});
+    Picture& pic = m_pictures[key];
+    pic = Picture{std::move(t), opaque, m_frame, 0};
+    Account(pic.bytes, bytes);
+    return &pic;
 }
 
 TextureCache::Picture* TextureCache::LevelFor(const Sprite& sprite, Source& source, int width, int height) {
@@ -281,7 +380,11 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     TransformPixels(m_pixels.data(), pw, ph, toPicture, tw, th, m_turnedPixels);
 
     Turned& t = m_turned[&image];
-    if (t.texture && (t.width != tw || t.height != th)) t.texture.reset();
+    if (t.texture && (t.width != tw || t.height != th)) {
+        t.texture.reset();
+        Account(t.bytes, 0);
+    }
+    if (!t.texture) MakeRoom(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
     if (!t.texture)
         t.texture.reset(
             SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th));
@@ -302,6 +405,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
+    Account(t.bytes, static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
     SDL_UpdateTexture(t.texture.get(), nullptr, m_turnedPixels.data(), tw * 4);
     ++m_builds.turned;
     return &t;
@@ -346,6 +450,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
         }
     }
     TextEntry& e = m_texts[&text];
+    Account(e.bytes, 0);
     e = {};
     e.text = text.GetText();
     e.pixelSize = pixelSize;
@@ -362,34 +467,41 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
     SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                        static_cast<Uint32>(wrap));
     if (!surf) return nullptr; // nothing drawable (only spaces, or a bad string)
+    MakeRoom(static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4);
     e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
     e.width = surf->w;
     e.height = surf->h;
     SDL_FreeSurface(surf);
     if (!e.texture) return nullptr;
+    Account(e.bytes, static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4);
     ++m_builds.texts;
     return &e;
 }
 
 void TextureCache::Sweep() {
+    ReleaseLarge();
     auto old = [this](unsigned lastUsed) { return lastUsed + KeepFrames < m_frame; };
     // Decoded pictures are kept only while pictures of them are being made.
     for (auto& [sprite, source] : m_sources)
-        if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) {
-            source.decoded.clear();
-            source.decoded.shrink_to_fit();
+        if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) Release(source.decoded);
+    auto sweep = [&old](auto& cache, auto&& dropped) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (!old(it->second.lastUsed)) {
+                ++it;
+                continue;
+            }
+            dropped(it->second);
+            it = cache.erase(it);
         }
-    auto sweep = [&old](auto& cache) {
-        for (auto it = cache.begin(); it != cache.end();)
-            it = old(it->second.lastUsed) ? cache.erase(it) : std::next(it);
     };
-    sweep(m_pictures);
-    sweep(m_texts);
-    sweep(m_turned);
-    sweep(m_sources);
+    auto texture = [this](auto& e) { m_textureBytes -= e.bytes; };
+    sweep(m_pictures, texture);
+    sweep(m_texts, texture);
+    sweep(m_turned, texture);
+    sweep(m_sources, [](Source&) {});
     // The scratch of the last picture made is not kept between sweeps.
-    m_pixels = {};
-    m_turnedPixels = {};
+    Release(m_pixels);
+    Release(m_turnedPixels);
     for (auto it = m_drawn.begin(); it != m_drawn.end();)
         it = old(it->second.frame) ? m_drawn.erase(it) : std::next(it);
 }

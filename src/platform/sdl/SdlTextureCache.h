@@ -59,6 +59,7 @@ class TextureCache {
         TexturePtr texture;
         bool opaque = false;
         unsigned lastUsed = 0;
+        size_t bytes = 0;
     };
     // A rotated or mirrored picture, drawn into a texture covering its bounding box; one per image.
     struct Turned {
@@ -71,6 +72,7 @@ class TextureCache {
         bool opaque = false;
         TexturePtr texture;
         unsigned lastUsed = 0;
+        size_t bytes = 0;
     };
     struct TextEntry {
         std::string text;
@@ -81,6 +83,7 @@ class TextureCache {
         TexturePtr texture;
         int width = 0, height = 0;
         unsigned lastUsed = 0;
+        size_t bytes = 0;
     };
     // Textures made since the last ResetBuilds.
     struct Builds {
@@ -94,7 +97,8 @@ class TextureCache {
     SDL_Renderer* Renderer() const { return m_renderer; }
     // The frame count entries are stamped with when used: it moves on with the game's frames,
     // so that entries age while nothing is drawn (headless runs draw only their screenshots).
-    void SetFrame(unsigned frame) { m_frame = frame; }
+    // Decoded copies of big pictures are let go once a frame has made its pictures of them.
+    void SetFrame(unsigned frame);
 
     Source* SourceFor(const Sprite& sprite);
     // The picture at exactly this size, made when missing.
@@ -112,6 +116,7 @@ class TextureCache {
 
     // Lets go of entries not used for a while.
     void Sweep();
+    // Lets go of everything, decoded copies and scratch buffers included (a new scene, a new renderer).
     void DropAll();
 
     const Builds& BuildsSoFar() const { return m_builds; }
@@ -119,6 +124,11 @@ class TextureCache {
     size_t Pictures() const { return m_pictures.size(); }
     size_t Texts() const { return m_texts.size(); }
     size_t TurnedCount() const { return m_turned.size(); }
+    // The pixels of every texture held, in bytes.
+    size_t TextureBytes() const { return m_textureBytes; }
+    // At most this many bytes of textures are held: when a new one would go over, the textures
+    // used longest ago (not in this frame) are let go first. By default 8 screens' worth.
+    void SetBudget(size_t bytes) { m_budget = bytes; }
 
     static constexpr int MaxTextureSide = 4096;
 
@@ -139,19 +149,35 @@ class TextureCache {
         float a = 0, b = 0, c = 0, d = 0;
         unsigned frame = 0;
     };
-    TexturePtr MakeTexture(int width, int height, const std::uint32_t* argb);
+    // Software renderers hand out a texture's own pixels to fill; others get them copied in.
+    static bool Lockable(SDL_Renderer* renderer);
+    // A texture whose pixels fill(pixels, strideInWords) writes.
+    template <class Fill>
+    TexturePtr MakeTexture(int width, int height, Fill&& fill);
+    // Keeps the count of texture bytes as an entry's texture changes.
+    void Account(size_t& entryBytes, size_t bytes);
+    // Lets go of the textures used longest ago until bytes more fit in the budget.
+    void MakeRoom(size_t bytes);
+    size_t Budget() const;
     // The source's pixels, decoding the file again when the copy was let go; null when none.
     const std::uint8_t* Pixels(const Sprite& sprite, Source& source);
     bool Decode(const Sprite& sprite, Source& source);
+    // Lets go of the decoded copies and scratch buffers too big to keep past a frame.
+    void ReleaseLarge();
     TTF_Font* Font(bool bold, int pixelSize);
 
     SDL_Renderer* m_renderer;
+    bool m_lockable;
     std::string m_fontsDir;
     unsigned m_frame = 0;
     std::uint64_t m_nextGeneration = 1;
     Builds m_builds;
+    size_t m_textureBytes = 0;
+    size_t m_budget = 0;
 
     std::unordered_map<const Sprite*, Source> m_sources;
+    // Sources holding a decoded copy too big to keep past the frame it was read in.
+    std::vector<Source*> m_largeDecoded;
     std::map<PictureKey, Picture> m_pictures;
     std::unordered_map<const Text*, TextEntry> m_texts;
     std::unordered_map<const Image*, Turned> m_turned;

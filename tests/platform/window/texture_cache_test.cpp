@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/Graphics.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/UiRect.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlScreen.h"
+#include "platform/window/window_support.h"
+
+using namespace Platform;
+using namespace WindowTest;
+
+namespace {
+
+std::shared_ptr<Texture> Solid(int size, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    auto t = std::make_shared<Texture>();
+    t->width = t->height = size;
+    t->rgba.resize(static_cast<size_t>(size) * size * 4);
+    for (size_t i = 0; i < t->rgba.size(); i += 4) {
+        t->rgba[i] = r;
+        t->rgba[i + 1] = g;
+        t->rgba[i + 2] = b;
+        t->rgba[i + 3] = 255;
+    }
+    return t;
+}
+
+TEST(TextureCache, HoldsItsBudgetLettingGoOfThePicturesUsedLongestAgoButNeverOfThoseTheFrameDraws) {
+    // The shapes scene at its reference size (one unit a pixel), everything of it hidden, and three
+    // 50-pixel pictures of their own.
+    RuntimeOptions o;
+    o.assetsDir = LARKMOOR_FIXTURES "/window/shapes";
+    o.screenSize = {640, 360};
+    Runtime rt(o);
+    ASSERT_TRUE(rt.LoadBuildList());
+    ASSERT_TRUE(rt.LoadSceneNow("shapes"));
+    Sdl::Screen screen;
+    ASSERT_TRUE(screen.OpenHeadless(640, 360));
+    Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+    SceneObject* canvas = rt.FindObject("Canvas");
+    for (size_t i = 0; i < canvas->ChildCount(); ++i)
+        canvas->Child(i)->SetActive(false);
+    const char* names[3] = {"A", "B", "C"};
+    SceneObject* pics[3];
+    for (int i = 0; i < 3; ++i) {
+        pics[i] = SceneObject::Create(names[i], canvas);
+        pics[i]->Rect().SetSizeDelta({50, 50});
+        pics[i]->Rect().SetAnchoredPosition({-200.0f + 200.0f * i, 0});
+        auto tex = Solid(50, i == 0 ? 255 : 0, i == 1 ? 255 : 0, i == 2 ? 255 : 0);
+        pics[i]->AddComponent<Image>().SetSprite(rt.GetResources().AddSprite(names[i], tex));
+    }
+    const size_t one = 50 * 50 * 4;
+    drawer.SetTextureBudget(one * 5 / 2);
+    auto show = [&](bool a, bool b, bool c) {
+        pics[0]->SetActive(a);
+        pics[1]->SetActive(b);
+        pics[2]->SetActive(c);
+        drawer.Draw(rt);
+    };
+
+    show(true, false, false);
+    show(false, true, false);
+    EXPECT_EQ(drawer.CachedPictures(), 2u);
+    EXPECT_EQ(drawer.CachedTextureBytes(), 2 * one);
+    // A third does not fit: the first, drawn longest ago, goes.
+    show(false, false, true);
+    EXPECT_EQ(drawer.CachedPictures(), 2u);
+    EXPECT_EQ(drawer.CachedTextureBytes(), 2 * one);
+    show(false, true, false);
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 0) << "the second was kept";
+    // A frame that draws all three holds all three, over the budget, and draws each right.
+    show(true, true, true);
+    EXPECT_EQ(drawer.CachedPictures(), 3u);
+    EXPECT_EQ(drawer.CachedTextureBytes(), 3 * one);
+    std::vector<std::uint8_t> rgb;
+    ASSERT_TRUE(screen.ReadPixels(rgb));
+    auto at = [&](int x) {
+        const std::uint8_t* p = &rgb[(static_cast<size_t>(180) * 640 + x) * 3];
+        return Rgb{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(120), (Rgb{255, 0, 0}));
+    EXPECT_EQ(at(320), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(520), (Rgb{0, 0, 255}));
+}
+
+} // namespace
