@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
+#include "BuildPaths.h"
 #include "platform/Graphics.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -32,14 +34,14 @@ TEST(TextureCache, HoldsItsBudgetLettingGoOfThePicturesUsedLongestAgoButNeverOfT
     // The shapes scene at its reference size (one unit a pixel), everything of it hidden, and three
     // 50-pixel pictures of their own.
     RuntimeOptions o;
-    o.assetsDir = LARKMOOR_FIXTURES "/window/shapes";
+    o.assetsDir = std::string(BuildPaths::Fixtures()) + "/window/shapes";
     o.screenSize = {640, 360};
     Runtime rt(o);
     ASSERT_TRUE(rt.LoadBuildList());
     ASSERT_TRUE(rt.LoadSceneNow("shapes"));
     Sdl::Screen screen;
     ASSERT_TRUE(screen.OpenHeadless(640, 360));
-    Sdl::Drawer drawer(screen.Renderer(), LARKMOOR_ASSETS "/fonts");
+    Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
     SceneObject* canvas = rt.FindObject("Canvas");
     for (size_t i = 0; i < canvas->ChildCount(); ++i)
         canvas->Child(i)->SetActive(false);
