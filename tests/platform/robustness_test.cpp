@@ -86,16 +86,17 @@ TEST(Robustness, DamagedScenesLoadAndPlayWithoutCrashing) {
     for (const auto& scene : scenes) {
         json original =
             json::parse(*Files::ReadAllText((realAssets / "scenes" / (scene + ".json")).string()));
+        DataFolder::SetPath((dir / "data").string());
+        LogCapture quiet;
+        Runtime rt{RuntimeOptions{dir.string()}};
+        ASSERT_TRUE(rt.LoadBuildList());
+        // The first scene brings the engine and its systems, as in the game; each damaged copy
+        // follows the one before, as scenes follow each other in the game.
+        ASSERT_TRUE(rt.LoadSceneNow(rt.BuildList().front()));
+        rt.Run(2);
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(scene + " round " + std::to_string(round));
             std::ofstream(dir / "scenes" / ("damaged_" + scene + ".json")) << Damaged(original, rng).dump();
-            DataFolder::SetPath((dir / "data").string());
-            LogCapture quiet;
-            Runtime rt{RuntimeOptions{dir.string()}};
-            ASSERT_TRUE(rt.LoadBuildList());
-            // The first scene brings the engine and its systems, as in the game.
-            ASSERT_TRUE(rt.LoadSceneNow(rt.BuildList().front()));
-            rt.Run(2);
             rt.LoadScene("damaged_" + scene);
             rt.Run(40);
             EXPECT_EQ(rt.ActiveScene().name, "damaged_" + scene);
