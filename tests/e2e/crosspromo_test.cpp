@@ -108,7 +108,7 @@ TEST(CrossPromoPlay, TheTitleMenuShowsTheFeedAndItsIconsOpenTheirStorePages) {
 
         std::vector<std::string> links = Events(ReadTrace((dir / "trace.jsonl").string()), "link:");
         EXPECT_EQ(links, (std::vector<std::string>{"link:" + StoreLink("racing_car"), "link:" + StoreLink("kite")}));
-        for (const std::string& name : {"teddy_bear", "racing_car", "robot", "kite", "ice_cream"})
+        for (const std::string name : {"teddy_bear", "racing_car", "robot", "kite", "ice_cream"})
             EXPECT_TRUE(fs::exists(dir / "data/crosspromo" / (name + ".png"))) << name;
 
         // The pop-up's dim lies over the sky; closed by its icon or its cross, the sky is bright

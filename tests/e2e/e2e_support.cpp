@@ -58,11 +58,22 @@ std::vector<TraceRecord> SceneVisit(const std::vector<TraceRecord>& trace, const
     return out;
 }
 
+const std::vector<TraceRecord>& SharedTrace(const std::string& file) {
+    static std::map<std::string, std::vector<TraceRecord>> traces;
+    auto found = traces.find(file);
+    if (found == traces.end()) found = traces.emplace(file, ReadTrace(file)).first;
+    return found->second;
+}
+
 std::vector<std::string> Events(const std::vector<TraceRecord>& records, const std::string& prefix) {
     std::vector<std::string> out;
     for (const TraceRecord& r : records)
         if (r.type == "event" && r.text.rfind(prefix, 0) == 0) out.push_back(r.text);
     return out;
+}
+
+long Count(const std::vector<std::string>& events, const std::string& id) {
+    return std::count(events.begin(), events.end(), id);
 }
 
 bool Picture::Load(const std::string& file) {

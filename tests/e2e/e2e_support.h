@@ -16,11 +16,15 @@ struct TraceRecord {
     std::string level;
 };
 std::vector<TraceRecord> ReadTrace(const std::string& file);
+// ReadTrace read once a program: the checks of one run share it.
+const std::vector<TraceRecord>& SharedTrace(const std::string& file);
 
 // The records between the n-th load of a scene and the next scene load.
 std::vector<TraceRecord> SceneVisit(const std::vector<TraceRecord>& trace, const std::string& scene, int n);
 // Event ids of records, optionally only those starting with prefix.
 std::vector<std::string> Events(const std::vector<TraceRecord>& records, const std::string& prefix = "");
+// How often id stands among the events.
+long Count(const std::vector<std::string>& events, const std::string& id);
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

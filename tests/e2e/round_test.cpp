@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -23,18 +22,9 @@ const std::vector<std::string> Sizes = {"1280x720", "2560x1080", "720x1280"};
 
 class RoundOutput : public ::testing::TestWithParam<std::string> {
   protected:
-    void SetUp() override {
-        static std::map<std::string, std::vector<TraceRecord>> traces;
-        auto found = traces.find(GetParam());
-        if (found == traces.end())
-            found = traces.emplace(GetParam(), ReadTrace(Dir() + "/trace.jsonl")).first;
-        s_trace = found->second;
-    }
+    void SetUp() override { s_trace = SharedTrace(Dir() + "/trace.jsonl"); }
     std::string Dir() const { return Round + "/" + GetParam(); }
     std::vector<TraceRecord> s_trace;
-    static long Count(const std::vector<std::string>& events, const std::string& id) {
-        return std::count(events.begin(), events.end(), id);
-    }
 };
 
 TEST_P(RoundOutput, SavedProgressIsOneCheckout) {

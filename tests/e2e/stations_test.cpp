@@ -22,9 +22,6 @@ class StationsOutput : public ::testing::Test {
     static std::vector<std::string> Visit(const std::string& scene) {
         return Events(SceneVisit(s_trace, scene, 0));
     }
-    static long Count(const std::vector<std::string>& events, const std::string& id) {
-        return std::count(events.begin(), events.end(), id);
-    }
     // Whether the ids come in this order (others may lie between).
     static bool InOrder(const std::vector<std::string>& events, const std::vector<std::string>& ids) {
         auto at = events.begin();

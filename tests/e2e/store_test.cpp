@@ -4,7 +4,6 @@
 // every aisle.
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,11 +29,7 @@ struct Game {
 class StoreOutput : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        static std::map<std::string, std::vector<TraceRecord>> traces;
-        auto found = traces.find(GetParam());
-        if (found == traces.end())
-            found = traces.emplace(GetParam(), ReadTrace(Dir() + "/trace.jsonl")).first;
-        m_trace = found->second;
+        m_trace = SharedTrace(Dir() + "/trace.jsonl");
         m_games.assign(1, Game());
         for (const TraceRecord& r : m_trace) {
             m_games.back().records.push_back(r);
@@ -42,9 +37,6 @@ class StoreOutput : public ::testing::TestWithParam<std::string> {
         }
     }
     std::string Dir() const { return Store + "/" + GetParam(); }
-    static long Count(const std::vector<std::string>& events, const std::string& id) {
-        return std::count(events.begin(), events.end(), id);
-    }
     std::vector<TraceRecord> m_trace;
     std::vector<Game> m_games;
 };
