@@ -170,6 +170,9 @@ def pop_on_tap(event, sfx=()):
 # more of it). Scenes name it in their canvas scaler and give objects a "portrait" placement.
 PORTRAIT_CANVAS = (1080, 1920)
 PORTRAIT_SCALER = {"m_portraitReferenceResolution": list(PORTRAIT_CANVAS)}
+# The widest and the tallest portrait canvases (3:4 tablets, 20:9 phones): a backdrop moved off the
+# screen's centre reaches their edges.
+PORTRAIT_REACH = (1440, 2400)
 
 
 def moved(r, delta):
@@ -211,8 +214,8 @@ def portrait_station(scene_data, left, right):
                         "m_sizeDelta": [1920, 1080], "m_localScale": [round(k, 4), round(k, 4), 1]})
     # The field's units on the screen: from the field's centre, k to a unit.
     to_field = lambda x, y: [round((x - centre[0]) / k, 1), round((y - centre[1]) / k, 1)]
-    # How far the screen's edges lie from the field's centre, in its units.
-    reach = ((w / 2 + abs(centre[0])) / k, (h / 2 + abs(centre[1])) / k)
+    # How far the screen's edges may lie from the field's centre, in its units.
+    reach = ((PORTRAIT_REACH[0] / 2 + abs(centre[0])) / k, (PORTRAIT_REACH[1] / 2 + abs(centre[1])) / k)
     list_at = (40 + 260 - w / 2, ((centre[1] - 540 * k) - h / 2) / 2)
     for o in main["children"]:
         kind = o.get("template")
