@@ -48,36 +48,6 @@ void TweenLerpData::Replay() {
     m_lerpTimer.reset();
 }
 
-bool TweenLerpData::Lerping(float dt) {
-    if (m_delayTimer) {
-        if (m_delayTimer->UpdateTimer(dt)) return true;
-        // The overrun of the delay is dropped: this frame does not move the value.
-        m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
-        m_delayTimer.reset();
-        return true;
-    }
-    if (!m_lerpTimer) return false;
-    m_lerpTimer->UpdateTimer(dt);
-    float elapsed = m_lerpTimer->GetCurrentTime();
-    float length = m_lerpTimer->Data().Max;
-    // A segment of no length sits at its end and finishes with the first time that passes.
-    float p = length > 0 ? elapsed / length : (elapsed > 0 ? 2.0f : 1.0f);
-    if (p > 1.0f) {
-        m_lerpTimer.reset();
-        return false;
-    }
-    Interpolate(p);
-    return true;
-}
-
-void TweenLerpData::Interpolate(float p) {
-    float e = CEasings::GetEasing(p, m_tweenData.m_easeType);
-    // Overshooting curves never carry a value past its ends (and a stray NaN reads as the start).
-    e = e > 0.0f ? (e < 1.0f ? e : 1.0f) : 0.0f;
-    for (std::size_t i = 0; i < m_values.size(); ++i)
-        m_values[i] = m_start[i] + e * (m_end[i] - m_start[i]);
-}
-
 void TweenLerpData::Done() {
     m_lerpTimer.reset();
     m_delayTimer.reset();

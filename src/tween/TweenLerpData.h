@@ -4,6 +4,7 @@
 
 #include "core/Timer.h"
 #include "platform/Math.h"
+#include "tween/Easing.h"
 #include "tween/TweenData.h"
 #include "tween/TweenValues.h"
 
@@ -47,5 +48,35 @@ class TweenLerpData {
     std::optional<Timer> m_delayTimer;
     TweenValues m_values;
 };
+
+// Every frame of every playing tween comes here: inline, so that the frame's path is one call.
+inline bool TweenLerpData::Lerping(float dt) {
+    if (m_delayTimer) {
+        if (m_delayTimer->UpdateTimer(dt)) return true;
+        // The overrun of the delay is dropped: this frame does not move the value.
+        m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
+        m_delayTimer.reset();
+        return true;
+    }
+    if (!m_lerpTimer) return false;
+    m_lerpTimer->UpdateTimer(dt);
+    float elapsed = m_lerpTimer->GetCurrentTime();
+    float length = m_lerpTimer->Data().Max;
+    // A segment of no length sits at its end and finishes with the first time that passes.
+    float p = length > 0 ? elapsed / length : (elapsed > 0 ? 2.0f : 1.0f);
+    if (p > 1.0f) {
+        m_lerpTimer.reset();
+        return false;
+    }
+    Interpolate(p);
+    return true;
+}
+
+inline void TweenLerpData::Interpolate(float p) {
+    float e = CEasings::GetEasing(p, m_tweenData.m_easeType);
+    // Overshooting curves never carry a value past its ends (and a stray NaN reads as the start).
+    e = e > 0.0f ? (e < 1.0f ? e : 1.0f) : 0.0f;
+    m_values = TweenValues::Lerp(m_start, m_end, e);
+}
 
 } // namespace Talvero

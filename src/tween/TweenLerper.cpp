@@ -17,17 +17,6 @@ void TweenLerper::Replay() {
         n.Replay();
 }
 
-bool TweenLerper::Lerping(float dt) {
-    if (m_nodes.empty()) return false;
-    TweenLerpData& s = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
-    if (s.Lerping(dt)) {
-        m_target->TargetData = s.Values();
-        return true;
-    }
-    SetDone();
-    return ShouldLoop();
-}
-
 void TweenLerper::SetDone() {
     if (m_nodes.empty()) return;
     TweenLerpData& s = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];

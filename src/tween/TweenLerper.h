@@ -37,4 +37,15 @@ class TweenLerper {
     int m_delta = 1;
 };
 
+inline bool TweenLerper::Lerping(float dt) {
+    if (m_nodes.empty()) return false;
+    TweenLerpData& s = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
+    if (s.Lerping(dt)) {
+        m_target->TargetData = s.Values();
+        return true;
+    }
+    SetDone();
+    return ShouldLoop();
+}
+
 } // namespace Talvero

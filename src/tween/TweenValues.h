@@ -55,6 +55,16 @@ class TweenValues {
 
     std::vector<float> ToVector() const { return {begin(), end()}; }
 
+    // from + t * (to - from), with from's size. Every place is computed, used or not, so that
+    // the whole is one vector operation and one store, which a read right after is served from.
+    static TweenValues Lerp(const TweenValues& from, const TweenValues& to, float t) {
+        TweenValues v;
+        for (std::size_t i = 0; i < kCapacity; ++i)
+            v.m_values[i] = from.m_values[i] + t * (to.m_values[i] - from.m_values[i]);
+        v.m_size = from.m_size;
+        return v;
+    }
+
     friend bool operator==(const TweenValues& a, const TweenValues& b) {
         if (a.m_size != b.m_size) return false;
         for (std::size_t i = 0; i < a.m_size; ++i)
