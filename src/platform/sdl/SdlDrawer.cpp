@@ -17,6 +17,9 @@ namespace {
 // The texture cache is swept every SweepEvery frames.
 constexpr unsigned SweepEvery = 60;
 constexpr int MaxTextureSide = TextureCache::MaxTextureSide;
+// Software frames blit a picture scaled many times slower than at its size, and have no limit of
+// their own: a picture is made at its drawn size up to this side (within four screens of pixels).
+constexpr int MaxSoftwareSide = 16384;
 constexpr int MaxFontPixels = 400;
 
 std::uint8_t Byte(float v) {
@@ -42,8 +45,7 @@ Drawer::Drawer(SDL_Renderer* renderer, std::string fontsDir)
     m_lastByElement.reserve(512);
     m_lastSeen.reserve(512);
     m_changes.reserve(MaxChanges + 1);
-    SDL_RendererInfo info{};
-    m_keepsFrame = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    SetRenderer(renderer);
 }
 
 void Drawer::SetRenderer(SDL_Renderer* renderer) {
@@ -51,6 +53,10 @@ void Drawer::SetRenderer(SDL_Renderer* renderer) {
     m_renderer = renderer;
     m_clipSet = false;
     m_valid = false;
+    SDL_RendererInfo info{};
+    bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    m_software = software;
+    m_maxPictureSide = software ? MaxSoftwareSide : MaxTextureSide;
 }
 
 void Drawer::SetKeepsFrame(bool keeps) {
@@ -106,7 +112,8 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     for (SceneObject* top : m_tops)
         DrawObject(*top, 1.0f, m_screen);
 
-    bool partial = m_keepsFrame && m_valid && !resized && !newScene && FindChanges();
+    bool keeps = m_keepsFrame && m_software;
+    bool partial = keeps && m_valid && !resized && !newScene && FindChanges();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipSet = false;
     if (partial) {
@@ -124,7 +131,7 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipSet = false;
     std::swap(m_commands, m_last);
-    m_valid = m_keepsFrame;
+    m_valid = keeps;
     const TextureCache::Builds& builds = m_cache.BuildsSoFar();
     m_stats.pictureBuilds = builds.pictures;
     m_stats.textBuilds = builds.texts;
@@ -478,7 +485,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
     if (w <= 0 || h <= 0) return;
     // Very large pictures are drawn scaled from the sprite's own size instead.
     long long area = static_cast<long long>(m_screen.x1) * m_screen.y1;
-    if (w > MaxTextureSide || h > MaxTextureSide || static_cast<long long>(w) * h > 4 * std::max(area, 1LL)) {
+    if (w > m_maxPictureSide || h > m_maxPictureSide || static_cast<long long>(w) * h > 4 * std::max(area, 1LL)) {
         w = src->width;
         h = src->height;
     }

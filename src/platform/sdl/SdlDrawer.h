@@ -37,11 +37,12 @@ class Drawer {
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
 
-    // A new renderer (the frame was resized): every cached texture is dropped.
+    // A new renderer (the frame was resized): every cached texture is dropped, and the whole
+    // next frame drawn.
     void SetRenderer(SDL_Renderer* renderer);
     void SetClearColor(Color c) { m_clear = c; }
-    // Whether the target keeps its pixels between frames (true unless told otherwise, for a
-    // software renderer); without, every frame is drawn whole.
+    // Whether the target keeps its pixels between frames (true unless told otherwise; only a
+    // software renderer's frames are drawn by changes); without, every frame is drawn whole.
     void SetKeepsFrame(bool keeps);
 
     // Clears the frame and draws every top object of the runtime. Pictures whose size or turn
@@ -142,6 +143,9 @@ class Drawer {
     std::vector<SceneObject*> m_tops;
 
     bool m_keepsFrame = true;
+    bool m_software = false;
+    // Longer pictures are drawn scaled from the sprite's own size.
+    int m_maxPictureSide = TextureCache::MaxTextureSide;
     // The frame holds the last frame's draws: the next one may draw only what changed.
     bool m_valid = false;
     std::string m_scene;
