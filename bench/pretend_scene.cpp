@@ -1,6 +1,7 @@
 // A pretend scene of 1,000 objects with two behaviours each: the game controller's frame (per
 // object) and one event broadcast to every object (per object offered and per object and
-// behaviour, from 100 to 10,000 objects), with allocations.
+// behaviour, from 100 to 10,000 objects), with allocations: an event every behaviour listens
+// for, and one that only the behaviours of one object in a hundred listen for.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,6 +79,11 @@ struct Scene {
                     r.m_eventId = id;
                     b.m_receivers.push_back(r);
                 }
+                // One object in a hundred also waits for a rare event.
+                if (i % 100 == 0) {
+                    r.m_eventId = "ev_rare";
+                    b.m_receivers.push_back(r);
+                }
                 ActivatorEv a;
                 a.m_type = EventScope::Global;
                 a.m_eventId = "ev_off";
@@ -119,6 +125,21 @@ void BM_Broadcast(benchmark::State& state) {
         objects * kBehaviours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Broadcast)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// An event that the behaviours of one object in a hundred listen for: the others are not asked.
+void BM_BroadcastRare(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    Scene s(objects);
+    const BaseSenderEv ev("cart", "ev_rare");
+    s.controller->BroadcastEvent(s.sender, ev);
+    long long before = AllocationCount();
+    for (auto _ : state)
+        s.controller->BroadcastEvent(s.sender, ev);
+    PerObject(state, AllocationCount() - before, "allocs_per_event", objects);
+    state.counters["per_behaviour"] = benchmark::Counter(
+        objects * kBehaviours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BroadcastRare)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
