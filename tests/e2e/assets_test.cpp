@@ -152,6 +152,11 @@ TEST(Assets, OnAPortraitPhoneEverythingToTapOrDragIsFingerSized) {
     run.rt.SetScreenSize({720, 1280});
     for (const std::string scene : scenes) {
         SCOPED_TRACE(scene);
+        // The checkout's cart at its fullest: twelve goods lie in it at once, each in a small cell.
+        if (scene == "cashier") {
+            const std::vector<Larkmoor::CartItemData> goods(12, {"single", {"apple"}});
+            run.Engine().FindPersister<Larkmoor::LarkmoorPersister>()->AddCartItem("fruit", goods, false);
+        }
         run.Enter(scene);
         // What a scene puts out once it has started (the checkout's goods, the payment's money).
         run.Frames(180);
