@@ -45,12 +45,6 @@ void Unpremultiply(const std::uint32_t* in, size_t count, std::uint32_t* out) {
     }
 }
 
-std::uint32_t PremultipliedRgba(const std::uint8_t* p) {
-    std::uint32_t a = p[3];
-    if (a == 255) return 0xff000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-    return (a << 24) | (MulDiv255(p[0], a) << 16) | (MulDiv255(p[1], a) << 8) | MulDiv255(p[2], a);
-}
-
 std::uint32_t PremultipliedArgb(std::uint32_t p) {
     std::uint32_t a = p >> 24;
     if (a == 255) return p;
@@ -119,26 +113,31 @@ void AdviseLargePages(void* p, size_t bytes) {
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight,
-                    std::uint32_t* out, int outStride, bool opaque) {
+void ResamplePixels(const std::uint8_t* pixels, PixelOrder order, int width, int height, int outWidth,
+                    int outHeight, std::uint32_t* out, int outStride, bool opaque) {
+    bool argb = order == PixelOrder::Argb;
+    auto word = [argb, pixels](size_t i) {
+        const std::uint8_t* p = pixels + i * 4;
+        if (argb) return *reinterpret_cast<const std::uint32_t*>(p);
+        return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    };
     if (width == outWidth && height == outHeight) {
         for (int y = 0; y < height; ++y) {
-            const std::uint8_t* p = rgba + static_cast<size_t>(y) * width * 4;
             std::uint32_t* row = out + static_cast<size_t>(y) * outStride;
-            for (int x = 0; x < width; ++x, p += 4)
-                row[x] = p[3] == 0 ? 0
-                                   : (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) |
-                                         (std::uint32_t(p[1]) << 8) | p[2];
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t v = word(static_cast<size_t>(y) * width + x);
+                row[x] = (v >> 24) == 0 ? 0 : v;
+            }
         }
         return;
     }
-    // An opaque picture is its own premultiplied form: read in place, bytes in RGBA order.
-    Bits level{rgba, PIXMAN_a8b8g8r8, width, height, width * 4};
+    // An opaque picture is its own premultiplied form: read in place.
+    Bits level{pixels, argb ? PIXMAN_a8r8g8b8 : PIXMAN_a8b8g8r8, width, height, width * 4};
     PixelWords premultiplied;
     if (!opaque) {
         premultiplied.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
         for (size_t i = 0; i < premultiplied.size(); ++i)
-            premultiplied[i] = PremultipliedRgba(rgba + i * 4);
+            premultiplied[i] = PremultipliedArgb(word(i));
         level = Words(premultiplied, width, height);
     }
     // Halvings: bilinear samples at the corners between four pixels are their exact average.

@@ -47,17 +47,21 @@ struct PixelAllocator {
 using PixelBytes = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
 using PixelWords = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
-// Resamples straight-alpha RGBA pixels (rows from the top) to another size and writes ARGB8888
-// words with straight alpha into out (outWidth x outHeight words, rows outStride words apart).
+// How straight-alpha pixels handed to ResamplePixels lie: RGBA bytes (textures made in code), or
+// ARGB8888 words (decoded picture files), which pixman scales many times faster.
+enum class PixelOrder { Rgba, Argb };
+
+// Resamples straight-alpha pixels (rows from the top) to another size and writes ARGB8888 words
+// with straight alpha into out (outWidth x outHeight words, rows outStride words apart).
 // Shrinking halves the picture (each halving an exact 2 x 2 average) until it is less than twice
 // the size asked for, then filters bilinearly; growing is bilinear. opaque: every alpha is 255,
 // so the picture is scaled as it is, without a premultiplied copy.
-void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight,
-                    std::uint32_t* out, int outStride, bool opaque = false);
+void ResamplePixels(const std::uint8_t* pixels, PixelOrder order, int width, int height, int outWidth,
+                    int outHeight, std::uint32_t* out, int outStride, bool opaque = false);
 template <class Words>
 void ResamplePixels(const std::uint8_t* rgba, int width, int height, int outWidth, int outHeight, Words& out) {
     out.resize(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight));
-    ResamplePixels(rgba, width, height, outWidth, outHeight, out.data(), outWidth);
+    ResamplePixels(rgba, PixelOrder::Rgba, width, height, outWidth, outHeight, out.data(), outWidth);
 }
 
 // Draws ARGB8888 pixels (width x height, rows from the top, straight alpha) through an affine map:
@@ -68,7 +72,7 @@ void TransformPixels(const std::uint32_t* argb, int width, int height, const Aff
 
 // True when every ARGB8888 word has full alpha.
 bool AllOpaque(const std::uint32_t* argb, size_t count);
-// True when every straight-alpha RGBA pixel has full alpha.
+// True when every straight-alpha RGBA pixel (or ARGB8888 word, alpha at the same byte) has full alpha.
 bool AllOpaqueRgba(const std::uint8_t* rgba, size_t pixels);
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/Png.h"
 
+#include <bit>
 #include <png.h>
 
 namespace Platform::Png {
@@ -49,12 +50,13 @@ std::vector<std::uint8_t> Write(const std::uint8_t* pixels, size_t available, in
 }
 
 template <class Bytes>
-bool DecodeTo(std::span<const std::uint8_t> bytes, int maxSide, Bytes& rgba, int& width, int& height) {
+bool DecodeTo(std::span<const std::uint8_t> bytes, int maxSide, png_uint_32 format, Bytes& rgba, int& width,
+              int& height) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
-    image.format = PNG_FORMAT_RGBA;
+    image.format = format;
     auto limit = static_cast<png_uint_32>(maxSide);
     if (image.width == 0 || image.height == 0 || image.width > limit || image.height > limit) {
         png_image_free(&image);
@@ -75,12 +77,14 @@ bool DecodeTo(std::span<const std::uint8_t> bytes, int maxSide, Bytes& rgba, int
 
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide) {
     auto texture = std::make_shared<Texture>();
-    if (!DecodeTo(bytes, maxSide, texture->rgba, texture->width, texture->height)) return nullptr;
+    if (!DecodeTo(bytes, maxSide, PNG_FORMAT_RGBA, texture->rgba, texture->width, texture->height)) return nullptr;
     return texture;
 }
 
-bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& rgba, int& width, int& height) {
-    return DecodeTo(bytes, maxSide, rgba, width, height);
+bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height) {
+    // Bytes in the order that makes ARGB8888 words on this machine.
+    constexpr png_uint_32 words = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    return DecodeTo(bytes, maxSide, words, argb, width, height);
 }
 
 bool Check(std::span<const std::uint8_t> bytes, int& width, int& height) {

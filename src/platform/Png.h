@@ -14,8 +14,9 @@ namespace Platform::Png {
 // The picture in PNG bytes as RGBA pixels; null (nothing logged) when the bytes are not a whole
 // PNG or a side is longer than maxSide (refused before the pixels are allocated).
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide = 4096);
-// The same into a picture buffer: false (nothing logged) where Decode gives null.
-bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& rgba, int& width, int& height);
+// The same into a picture buffer, as ARGB8888 words with straight alpha (what pixman scales
+// fastest): false (nothing logged) where Decode gives null.
+bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height);
 // Whether the bytes are a whole PNG that decodes; its size in pixels when it is.
 bool Check(std::span<const std::uint8_t> bytes, int& width, int& height);
 

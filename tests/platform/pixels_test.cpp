@@ -5,8 +5,9 @@
 
 namespace {
 
-TEST(Pixels, AnOpaquePictureScaledInPlaceMatchesTheSameScaledThroughItsPremultipliedCopy) {
-    // Shrinking (with halvings, odd sides included) and growing, into rows wider than the picture.
+TEST(Pixels, AnOpaquePictureScaledInPlaceInEitherOrderMatchesTheSameScaledThroughItsPremultipliedCopy) {
+    // Shrinking (with halvings, odd sides included), growing and the same size, into rows wider
+    // than the picture, from RGBA bytes and from ARGB8888 words.
     struct Case {
         int width, height, outWidth, outHeight;
     };
@@ -18,19 +19,30 @@ TEST(Pixels, AnOpaquePictureScaledInPlaceMatchesTheSameScaledThroughItsPremultip
             src[i + 2] = static_cast<std::uint8_t>(255 - i);
             src[i + 3] = 255;
         }
-        const int stride = c.outWidth + 3;
-        std::vector<std::uint32_t> inPlace(static_cast<size_t>(stride) * c.outHeight, 0x12345678u);
-        Platform::ResamplePixels(src.data(), c.width, c.height, c.outWidth, c.outHeight, inPlace.data(), stride,
-                                 true);
+        std::vector<std::uint32_t> words(src.size() / 4);
+        for (size_t i = 0; i < words.size(); ++i)
+            words[i] = (std::uint32_t(src[i * 4 + 3]) << 24) | (std::uint32_t(src[i * 4]) << 16) |
+                       (std::uint32_t(src[i * 4 + 1]) << 8) | src[i * 4 + 2];
         std::vector<std::uint32_t> copied;
         Platform::ResamplePixels(src.data(), c.width, c.height, c.outWidth, c.outHeight, copied);
-        for (int y = 0; y < c.outHeight; ++y) {
-            for (int x = 0; x < c.outWidth; ++x)
-                ASSERT_EQ(inPlace[static_cast<size_t>(y) * stride + x], copied[static_cast<size_t>(y) * c.outWidth + x])
-                    << c.width << "x" << c.height << " to " << c.outWidth << "x" << c.outHeight << " at " << x << ","
-                    << y;
-            for (int x = c.outWidth; x < stride; ++x)
-                ASSERT_EQ(inPlace[static_cast<size_t>(y) * stride + x], 0x12345678u) << "past the row's end";
+        const int stride = c.outWidth + 3;
+        for (auto order : {Platform::PixelOrder::Rgba, Platform::PixelOrder::Argb}) {
+            const std::uint8_t* pixels = order == Platform::PixelOrder::Rgba
+                                             ? src.data()
+                                             : reinterpret_cast<const std::uint8_t*>(words.data());
+            std::vector<std::uint32_t> inPlace(static_cast<size_t>(stride) * c.outHeight, 0x12345678u);
+            Platform::ResamplePixels(pixels, order, c.width, c.height, c.outWidth, c.outHeight,
+                                     inPlace.data(), stride, true);
+            for (int y = 0; y < c.outHeight; ++y) {
+                for (int x = 0; x < c.outWidth; ++x)
+                    ASSERT_EQ(inPlace[static_cast<size_t>(y) * stride + x],
+                              copied[static_cast<size_t>(y) * c.outWidth + x])
+                        << c.width << "x" << c.height << " to " << c.outWidth << "x" << c.outHeight << " at "
+                        << x << "," << y;
+                for (int x = c.outWidth; x < stride; ++x)
+                    ASSERT_EQ(inPlace[static_cast<size_t>(y) * stride + x], 0x12345678u)
+                        << "past the row's end";
+            }
         }
     }
 }

@@ -107,8 +107,18 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
         m_sceneIndex = scene.buildIndex;
     }
 
-    m_commands.clear();
     TopObjectsInDrawOrder(runtime, m_tops);
+    if (newScene) {
+        // A walk that only notes the new scene's picture files, so that they are decoded
+        // together on a few threads before the pictures are made.
+        Stats stats = m_stats;
+        m_cache.BeginCollect();
+        for (SceneObject* top : m_tops)
+            DrawObject(*top, 1.0f, m_screen);
+        m_cache.EndCollect();
+        m_stats = stats;
+    }
+    m_commands.clear();
     for (SceneObject* top : m_tops)
         DrawObject(*top, 1.0f, m_screen);
 

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -26,8 +28,16 @@ constexpr size_t KeepDecodedBytes = size_t(1) << 20;
 // (backdrops are wider than the screen), so the lobby's pictures are still there when an aisle
 // goes back to it.
 constexpr size_t DefaultBudgetScreens = 8;
+// A new scene's files are decoded together on this many threads, up to this many bytes of pixels.
+constexpr unsigned MaxDecodeThreads = 4;
+constexpr size_t DecodeTogetherBytes = size_t(40) << 20;
 // Longer sides are refused before their pixels are allocated.
 constexpr int MaxPictureSide = 16384;
+
+// Pixels made in code are RGBA bytes; decoded files are ARGB8888 words.
+PixelOrder Order(const TextureCache::Source& source) {
+    return source.texture ? PixelOrder::Rgba : PixelOrder::Argb;
+}
 
 // Gives a buffer's memory back (assigning {} would only empty it).
 template <class Buffer>
@@ -219,12 +229,82 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
             s.hasPixels = true;
             s.opaque = AllOpaqueRgba(tex->rgba.data(), static_cast<size_t>(s.width) * s.height);
         }
+    } else if (!sprite.File().empty() && m_collecting) {
+        // Decoded with the rest of the frame's pictures; until then its size is the file's.
+        s.width = sprite.Width();
+        s.height = sprite.Height();
+        s.hasPixels = s.width > 0 && s.height > 0;
     } else if (!sprite.File().empty() && Decode(sprite, s)) {
         s.hasPixels = true;
-        s.opaque = AllOpaqueRgba(s.decoded.data(), s.decoded.size() / 4);
         s.lastBuilt = m_frame;
     }
     return &s;
+}
+
+void TextureCache::BeginCollect() {
+    m_collecting = true;
+    m_collected.clear();
+}
+
+void TextureCache::EndCollect() {
+    m_collecting = false;
+    // What the frame does not draw belonged to the last scene.
+    auto drop = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastUsed >= m_frame) {
+                ++it;
+                continue;
+            }
+            m_textureBytes -= it->second.bytes;
+            it = cache.erase(it);
+        }
+    };
+    drop(m_pictures);
+    drop(m_turned);
+    drop(m_texts);
+    std::erase_if(m_sources, [this](const auto& entry) { return entry.second.lastUsed < m_frame; });
+
+    // The biggest files first, as many as the decoding budget holds; the rest decode one by one
+    // when their pictures are made.
+    std::sort(m_collected.begin(), m_collected.end(), [](const Collected& a, const Collected& b) {
+        return a.source->width * static_cast<long long>(a.source->height) >
+               b.source->width * static_cast<long long>(b.source->height);
+    });
+    size_t bytes = 0, count = 0;
+    while (count < m_collected.size()) {
+        const Source& s = *m_collected[count].source;
+        size_t more = static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4;
+        if (count > 0 && bytes + more > DecodeTogetherBytes) break;
+        bytes += more;
+        ++count;
+    }
+    m_collected.resize(count);
+    // Files are read here, where a failure is logged; only the decoding runs on the threads.
+    for (Collected& c : m_collected)
+        if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
+    std::atomic<size_t> next{0};
+    auto work = [this, &next] {
+        for (size_t i; (i = next++) < m_collected.size();) {
+            Collected& c = m_collected[i];
+            c.decoded = !c.bytes.empty() && Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height);
+        }
+    };
+    unsigned threads = std::min<unsigned>({MaxDecodeThreads, std::max(1u, std::thread::hardware_concurrency()),
+                                           static_cast<unsigned>(m_collected.size())});
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (auto& t : helpers)
+        t.join();
+    for (Collected& c : m_collected) {
+        Source& s = *c.source;
+        if (c.decoded)
+            s.hasPixels = Keep(*c.sprite, s, std::move(c.rgba), c.width, c.height, {});
+        else
+            s.hasPixels = Decode(*c.sprite, s);
+    }
+    m_collected.clear();
 }
 
 bool TextureCache::Decode(const Sprite& sprite, Source& s) {
@@ -237,7 +317,7 @@ bool TextureCache::Decode(const Sprite& sprite, Source& s) {
             rgba.clear();
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-            SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            SDL_Surface* conv = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
             if (conv && conv->w > 0 && conv->h > 0) {
                 width = conv->w;
                 height = conv->h;
@@ -254,6 +334,11 @@ bool TextureCache::Decode(const Sprite& sprite, Source& s) {
             if (loaded) SDL_FreeSurface(loaded);
         }
     }
+    return Keep(sprite, s, std::move(rgba), width, height, error);
+}
+
+bool TextureCache::Keep(const Sprite& sprite, Source& s, PixelBytes rgba, int width, int height,
+                        std::string error) {
     // A file that changed size since it was first read is not mixed with the pictures made of it.
     if (!rgba.empty() && s.hasPixels && (width != s.width || height != s.height)) {
         rgba.clear();
@@ -266,12 +351,20 @@ bool TextureCache::Decode(const Sprite& sprite, Source& s) {
     s.width = width;
     s.height = height;
     s.decoded = std::move(rgba);
+    s.opaque = AllOpaqueRgba(s.decoded.data(), s.decoded.size() / 4);
     if (s.decoded.size() > KeepDecodedBytes) m_largeDecoded.push_back(&s);
     return true;
 }
 
 const std::uint8_t* TextureCache::Pixels(const Sprite& sprite, Source& s) {
     if (!s.hasPixels) return nullptr;
+    if (m_collecting) {
+        // Nothing is made while the frame's pictures are collected: the files are noted.
+        if (!s.texture && s.decoded.empty() &&
+            std::none_of(m_collected.begin(), m_collected.end(), [&](const Collected& c) { return c.source == &s; }))
+            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false});
+        return nullptr;
+    }
     s.lastBuilt = m_frame;
     if (s.texture)
         return s.texture->rgba.size() >= static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4
@@ -296,7 +389,8 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
     size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     MakeRoom(bytes);
     TexturePtr t = MakeTexture(width, height, [&](std::uint32_t* pixels, int stride) {
-        ResamplePixels(rgba, source.width, source.height, width, height, pixels, stride, source.opaque);
+        ResamplePixels(rgba, Order(source), source.width, source.height, width, height, pixels, stride,
+                       source.opaque);
     });
     if (!t) return nullptr;
     // Linear filtering for the frames a picture is drawn at another size than its own.
@@ -324,12 +418,14 @@ TextureCache::Picture* TextureCache::LevelFor(const Sprite& sprite, Source& sour
 }
 
 bool TextureCache::Changing(const Image& image, int width, int height, const Affine& world) {
-    auto [it, fresh] = m_drawn.try_emplace(&image);
-    DrawnAs& d = it->second;
-    bool changing = !fresh && d.frame + 1 == m_frame && (d.width != width || d.height != height || d.a != world.a ||
-                                               d.b != world.b || d.c != world.c || d.d != world.d);
-    bool again = d.frame == m_frame;
-    if (!again) d = {width, height, world.a, world.b, world.c, world.d, m_frame};
+    auto it = m_drawn.find(&image);
+    bool changing = it != m_drawn.end() && it->second.frame + 1 == m_frame &&
+                    (it->second.width != width || it->second.height != height || it->second.a != world.a ||
+                     it->second.b != world.b || it->second.c != world.c || it->second.d != world.d);
+    // The collecting walk leaves the record of the last frame to the walk that draws.
+    if (m_collecting) return changing;
+    if (it == m_drawn.end()) it = m_drawn.emplace(&image, DrawnAs{}).first;
+    if (it->second.frame != m_frame) it->second = {width, height, world.a, world.b, world.c, world.d, m_frame};
     return changing;
 }
 
@@ -372,7 +468,8 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     int ph = std::clamp(static_cast<int>(std::lround(sy)), 1, MaxTextureSide);
     const std::uint8_t* rgba = Pixels(sprite, source);
     if (!rgba) return nullptr;
-    ResamplePixels(rgba, source.width, source.height, pw, ph, m_pixels);
+    m_pixels.resize(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+    ResamplePixels(rgba, Order(source), source.width, source.height, pw, ph, m_pixels.data(), pw, source.opaque);
     Affine texToPivot{1, 0, 0, -1, static_cast<float>(left), static_cast<float>(top)};
     Affine localToPicture{
         pw / r.width, 0, 0, -ph / r.height, -r.x * pw / r.width, (r.y + r.height) * ph / r.height};

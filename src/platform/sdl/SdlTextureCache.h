@@ -40,8 +40,8 @@ class TextureCache {
     TextureCache& operator=(const TextureCache&) = delete;
 
     // What the cache knows of a sprite's pixels (straight alpha, rows from the top): a texture
-    // made in code is read in place; a picture file is decoded when pictures of it are made and
-    // the decoded copy let go soon after.
+    // made in code is read in place (RGBA bytes); a picture file is decoded (as ARGB8888 words)
+    // when pictures of it are made and the decoded copy let go soon after.
     struct Source {
         std::string file;
         const void* pixels = nullptr;
@@ -114,6 +114,12 @@ class TextureCache {
                       const Platform::Rect& r, Vec2 screenSize);
     TextEntry* TextFor(const Text& text, int pixelSize, int wrap);
 
+    // The first frame of a scene: between these two, nothing is made; the picture files the frame
+    // would decode are noted instead. EndCollect lets go of what the frame does not draw (the last
+    // scene's pictures), then decodes the noted files together on a few threads.
+    void BeginCollect();
+    void EndCollect();
+
     // Lets go of entries not used for a while.
     void Sweep();
     // Lets go of everything, decoded copies and scratch buffers included (a new scene, a new renderer).
@@ -162,6 +168,8 @@ class TextureCache {
     // The source's pixels, decoding the file again when the copy was let go; null when none.
     const std::uint8_t* Pixels(const Sprite& sprite, Source& source);
     bool Decode(const Sprite& sprite, Source& source);
+    // Keeps decoded pixels as the source's (false, logged with error, when there are none).
+    bool Keep(const Sprite& sprite, Source& source, PixelBytes rgba, int width, int height, std::string error);
     // Lets go of the decoded copies and scratch buffers too big to keep past a frame.
     void ReleaseLarge();
     TTF_Font* Font(bool bold, int pixelSize);
@@ -178,6 +186,16 @@ class TextureCache {
     std::unordered_map<const Sprite*, Source> m_sources;
     // Sources holding a decoded copy too big to keep past the frame it was read in.
     std::vector<Source*> m_largeDecoded;
+    struct Collected {
+        const Sprite* sprite;
+        Source* source;
+        std::vector<std::uint8_t> bytes;
+        PixelBytes rgba;
+        int width = 0, height = 0;
+        bool decoded = false;
+    };
+    bool m_collecting = false;
+    std::vector<Collected> m_collected;
     std::map<PictureKey, Picture> m_pictures;
     std::unordered_map<const Text*, TextEntry> m_texts;
     std::unordered_map<const Image*, Turned> m_turned;
