@@ -15,8 +15,8 @@ void PtdEventListeners::Build(const std::vector<PtdObject*>& objects) {
     for (PtdObject* obj : objects) {
         for (IActiveComponent* comp : obj->ActiveComponents()) {
             const auto position = static_cast<uint32_t>(m_listeners.size());
-            m_listeners.push_back({comp, obj});
             auto* active = dynamic_cast<PtdComponentActive*>(comp);
+            m_listeners.push_back({comp, active, obj});
             bool general = !active || active->HearsEveryEvent();
             if (!general) {
                 for (const BaseReceiverEv* r : m_collector.Collect(*active)) {
@@ -77,7 +77,10 @@ void PtdEventListeners::Offer(const std::vector<PtdObject*>& objects, PtdObject*
             scoped = obj;
             scope = obj->ScopeOf(senderOwner);
         }
-        obj->OfferEvent(*listener.component, ev, scope);
+        if (listener.active)
+            obj->OfferEvent(*listener.active, ev, scope);
+        else
+            obj->OfferEvent(*listener.component, ev, scope);
         // A receiver made, copied or destroyed by the reaction, here or in a nested broadcast:
         // go on from the next position of the index as it is now.
         if (IsStale()) Build(objects);

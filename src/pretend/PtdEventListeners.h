@@ -9,6 +9,7 @@ namespace Talvero {
 
 class BaseSenderEv;
 class IActiveComponent;
+class PtdComponentActive;
 class PtdObject;
 
 // Who a broadcast is offered to. Every active component of the scene's objects has a position in
@@ -44,6 +45,8 @@ class PtdEventListeners {
   private:
     struct Listener {
         IActiveComponent* component;
+        // The same component when it is one, called through its own class.
+        PtdComponentActive* active;
         PtdObject* object;
     };
     struct KeyedPosition {

@@ -63,8 +63,9 @@ class PtdObject : public Platform::Script {
     void UpdateObject(float dt);
     // Every active component is asked, whatever the others answered.
     void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
-    // Asks one of this object's active components, with the trace of a reaction.
-    bool OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope) {
+    // Asks one of this object's active components, with the trace of a reaction. Through the
+    // component's own class when the caller knows it, the call needs no adjustment to a base.
+    template <class Component> bool OfferEvent(Component& comp, const BaseSenderEv& ev, EventScope scope) {
         if (!comp.OnReceiveEvent(ev, scope)) return false;
         if (Debugger::IsListening()) TraceReaction(comp, ev);
         return true;
