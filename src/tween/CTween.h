@@ -123,11 +123,12 @@ template <class T> class CTween {
     }
 
     std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
+    // What a frame reads, side by side.
     ITweenTarget<T>* m_target = nullptr;
+    bool m_isPaused = false;
     T m_values;
     std::optional<TweenLerper> m_lerper;
     std::vector<TweenLerpData> m_spareSegments;
-    bool m_isPaused = false;
     std::string m_id;
 };
 
