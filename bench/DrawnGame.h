@@ -48,6 +48,8 @@ struct Game {
             drawer->Draw(*rt);
             SDL_RenderFlush(screen.Renderer());
         });
+        // As a window does: a scene's pictures are made as it loads.
+        rt->AddSceneLoadedListener([this](const SceneInfo&) { drawer->Prepare(*rt); });
     }
 
     // From the first scene of the build list, plays the script to its end, every frame drawn.

@@ -49,6 +49,7 @@ Backend::Backend(Platform::Runtime& runtime) : m_runtime(runtime) {
 }
 
 Backend::~Backend() {
+    if (m_sceneListener) m_runtime.RemoveSceneLoadedListener(m_sceneListener);
     m_runtime.SetRender(nullptr);
     if (m_drawer) ScreenReader::Set(nullptr);
 }
@@ -74,6 +75,10 @@ bool Backend::Open(const BackendOptions& options) {
     m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), options.fontsDir);
     // The graphics driver's back buffer does not keep the last frame: each is drawn whole.
     m_drawer->SetKeepsFrame(!m_screen.IsAccelerated());
+    // In a window a scene's pictures are made as it loads, so that its first frame is drawn as
+    // quickly as the rest; headless runs make them only for the frames they draw (screenshots).
+    if (!m_headless)
+        m_sceneListener = m_runtime.AddSceneLoadedListener([this](const SceneInfo&) { m_drawer->Prepare(m_runtime); });
     // Headless runs are silent: no sound device, so nothing waits for its thread at the end.
     if (!m_headless) m_audio.Open();
     m_runtime.SetRender([this] {

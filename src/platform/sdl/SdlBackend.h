@@ -71,6 +71,8 @@ class Backend {
     std::unique_ptr<Drawer> m_drawer;
     // Without a sound device this stays silent; the game's audio sources keep their own time.
     AudioOutput m_audio;
+    // Makes a new scene's pictures as it loads (in a window); 0 when none.
+    int m_sceneListener = 0;
     std::vector<std::string> m_shots;
     std::string m_shotError;
     std::chrono::steady_clock::time_point m_last;

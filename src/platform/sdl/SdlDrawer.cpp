@@ -108,16 +108,7 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     }
 
     TopObjectsInDrawOrder(runtime, m_tops);
-    if (newScene) {
-        // A walk that only notes the new scene's picture files, so that they are decoded
-        // together on a few threads before the pictures are made.
-        Stats stats = m_stats;
-        m_cache.BeginCollect();
-        for (SceneObject* top : m_tops)
-            DrawObject(*top, 1.0f, m_screen);
-        m_cache.EndCollect();
-        m_stats = stats;
-    }
+    if (newScene) DecodeTogether();
     m_commands.clear();
     for (SceneObject* top : m_tops)
         DrawObject(*top, 1.0f, m_screen);
@@ -146,6 +137,28 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     m_stats.pictureBuilds = builds.pictures;
     m_stats.textBuilds = builds.texts;
     m_stats.turnedBuilds = builds.turned;
+}
+
+void Drawer::DecodeTogether() {
+    // A walk that only notes the picture files the frame needs, so that they are decoded together
+    // on a few threads before the pictures are made.
+    Stats stats = m_stats;
+    m_cache.BeginCollect();
+    for (SceneObject* top : m_tops)
+        DrawObject(*top, 1.0f, m_screen);
+    m_cache.EndCollect();
+    m_stats = stats;
+}
+
+void Drawer::Prepare(Runtime& runtime) {
+    // A step of the cache's clock of its own, so that the last scene's pictures are let go first.
+    m_cache.SetFrame(++m_drawCount);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    m_height = h;
+    m_screen = {0, 0, w, h};
+    TopObjectsInDrawOrder(runtime, m_tops);
+    DecodeTogether();
 }
 
 bool Drawer::Command::SameLook(const Command& o) const {

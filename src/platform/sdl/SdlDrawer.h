@@ -49,6 +49,9 @@ class Drawer {
     // changes from frame to frame are drawn scaled from cached levels; exact draws every picture
     // at its own size (screenshots, so they do not depend on the frames drawn before).
     void Draw(Runtime& runtime, bool exact = false);
+    // Decodes the picture files the runtime's next frame draws (a scene that has just loaded, so
+    // that its first frame only scales them); the last scene's pictures are let go.
+    void Prepare(Runtime& runtime);
 
     struct Stats {
         int images = 0;
@@ -109,6 +112,8 @@ class Drawer {
     };
 
     void DrawObject(SceneObject& obj, float parentAlpha, Clip clip);
+    // Decodes the picture files the top objects need, together (a new scene's first frame).
+    void DecodeTogether();
     void DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip);
     void DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip);
     // Adds the quad to the frame's list of draws.

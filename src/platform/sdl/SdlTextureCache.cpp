@@ -20,19 +20,36 @@ namespace Platform::Sdl {
 namespace {
 // Entries not used for this many frames are let go.
 constexpr unsigned KeepFrames = 120;
-// A decoded picture file is let go this many frames after pictures were last made of it, or at
+// A decoded picture file is let go this many frames after pictures were last made of it, or after
 // the next frame when it is bigger than this (a backdrop: tens of megabytes, rarely made anew).
 constexpr unsigned KeepDecodedFrames = 30;
 constexpr size_t KeepDecodedBytes = size_t(1) << 20;
 // The textures held by default: this many screens' worth of pixels. A scene draws up to five
-// (backdrops are wider than the screen), so the lobby's pictures are still there when an aisle
-// goes back to it.
+// (backdrops are wider than the screen).
 constexpr size_t DefaultBudgetScreens = 8;
 // A new scene's files are decoded together on this many threads, up to this many bytes of pixels.
 constexpr unsigned MaxDecodeThreads = 4;
 constexpr size_t DecodeTogetherBytes = size_t(40) << 20;
 // Longer sides are refused before their pixels are allocated.
 constexpr int MaxPictureSide = 16384;
+
+// Runs work(i) for every i below count, on up to MaxDecodeThreads threads (this one included).
+template <class Work>
+void RunTogether(size_t count, Work&& work) {
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next++) < count;)
+            work(i);
+    };
+    unsigned threads = std::min<unsigned>(
+        {MaxDecodeThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(count)});
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < threads; ++i)
+        helpers.emplace_back(run);
+    run();
+    for (auto& t : helpers)
+        t.join();
+}
 
 // Pixels made in code are RGBA bytes; decoded files are ARGB8888 words.
 PixelOrder Order(const TextureCache::Source& source) {
@@ -162,9 +179,15 @@ void TextureCache::SetFrame(unsigned frame) {
 }
 
 void TextureCache::ReleaseLarge() {
-    for (Source* s : m_largeDecoded)
-        Release(s->decoded);
-    m_largeDecoded.clear();
+    // Kept through the frame after the one that decoded them: a scene decoded as it loads makes
+    // its pictures in its first frame.
+    std::erase_if(m_largeDecoded, [this](const Sprite* sprite) {
+        auto it = m_sources.find(sprite);
+        if (it == m_sources.end()) return true;
+        if (it->second.lastBuilt + 1 >= m_frame) return false;
+        Release(it->second.decoded);
+        return true;
+    });
     if (m_pixels.capacity() * 4 > KeepDecodedBytes) Release(m_pixels);
     if (m_turnedPixels.capacity() * 4 > KeepDecodedBytes) Release(m_turnedPixels);
 }
@@ -244,6 +267,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
 void TextureCache::BeginCollect() {
     m_collecting = true;
     m_collected.clear();
+    m_requested.clear();
 }
 
 void TextureCache::EndCollect() {
@@ -282,21 +306,10 @@ void TextureCache::EndCollect() {
     // Files are read here, where a failure is logged; only the decoding runs on the threads.
     for (Collected& c : m_collected)
         if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
-    std::atomic<size_t> next{0};
-    auto work = [this, &next] {
-        for (size_t i; (i = next++) < m_collected.size();) {
-            Collected& c = m_collected[i];
-            c.decoded = !c.bytes.empty() && Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height);
-        }
-    };
-    unsigned threads = std::min<unsigned>({MaxDecodeThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                           static_cast<unsigned>(m_collected.size())});
-    std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
-    for (auto& t : helpers)
-        t.join();
+    RunTogether(m_collected.size(), [this](size_t i) {
+        Collected& c = m_collected[i];
+        c.decoded = !c.bytes.empty() && Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height);
+    });
     for (Collected& c : m_collected) {
         Source& s = *c.source;
         if (c.decoded)
@@ -305,6 +318,55 @@ void TextureCache::EndCollect() {
             s.hasPixels = Decode(*c.sprite, s);
     }
     m_collected.clear();
+    MakeRequested();
+}
+
+void TextureCache::MakeRequested() {
+    // Textures of the software renderer are filled in place, so the pictures of pixels at hand
+    // are scaled together; the others are made one by one as they are drawn.
+    struct Job {
+        PictureKey key;
+        Source* source;
+        const std::uint8_t* pixels;
+        TexturePtr texture;
+        std::uint32_t* target = nullptr;
+        int stride = 0;
+    };
+    std::vector<Job> jobs;
+    for (Requested& r : m_requested) {
+        Source& s = *r.source;
+        if (!m_lockable || m_pictures.contains(r.key) || !s.hasPixels || (!s.texture && s.decoded.empty())) continue;
+        const std::uint8_t* pixels = Pixels(*r.sprite, s);
+        if (!pixels) continue;
+        MakeRoom(static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4);
+        TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       r.key.width, r.key.height));
+        void* target = nullptr;
+        int pitch = 0;
+        if (!t || SDL_LockTexture(t.get(), nullptr, &target, &pitch) != 0) continue;
+        jobs.push_back({r.key, &s, pixels, std::move(t), static_cast<std::uint32_t*>(target), pitch / 4});
+    }
+    m_requested.clear();
+    RunTogether(jobs.size(), [&jobs](size_t i) {
+        Job& j = jobs[i];
+        const Source& s = *j.source;
+        ResamplePixels(j.pixels, Order(s), s.width, s.height, j.key.width, j.key.height, j.target, j.stride,
+                       s.opaque);
+    });
+    for (Job& j : jobs) {
+        SDL_UnlockTexture(j.texture.get());
+        KeepPicture(j.key, std::move(j.texture), j.source->opaque);
+    }
+}
+
+TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque) {
+    // Linear filtering for the frames a picture is drawn at another size than its own.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++m_builds.pictures;
+    Picture& pic = m_pictures[key];
+    pic = Picture{std::move(texture), opaque, m_frame, 0};
+    Account(pic.bytes, static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4);
+    return &pic;
 }
 
 bool TextureCache::Decode(const Sprite& sprite, Source& s) {
@@ -352,7 +414,8 @@ bool TextureCache::Keep(const Sprite& sprite, Source& s, PixelBytes rgba, int wi
     s.height = height;
     s.decoded = std::move(rgba);
     s.opaque = AllOpaqueRgba(s.decoded.data(), s.decoded.size() / 4);
-    if (s.decoded.size() > KeepDecodedBytes) m_largeDecoded.push_back(&s);
+    s.lastBuilt = m_frame;
+    if (s.decoded.size() > KeepDecodedBytes) m_largeDecoded.push_back(&sprite);
     return true;
 }
 
@@ -384,24 +447,23 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
         it->second.lastUsed = m_frame;
         return &it->second;
     }
+    if (m_collecting) {
+        if (std::none_of(m_requested.begin(), m_requested.end(),
+                         [&](const Requested& r) { return !(r.key < key) && !(key < r.key); }))
+            m_requested.push_back({&sprite, &source, key});
+        Pixels(sprite, source); // notes the file
+        return nullptr;
+    }
     const std::uint8_t* rgba = Pixels(sprite, source);
     if (!rgba) return nullptr;
-    size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    MakeRoom(bytes);
+    MakeRoom(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     TexturePtr t = MakeTexture(width, height, [&](std::uint32_t* pixels, int stride) {
         ResamplePixels(rgba, Order(source), source.width, source.height, width, height, pixels, stride,
                        source.opaque);
     });
     if (!t) return nullptr;
-    // Linear filtering for the frames a picture is drawn at another size than its own.
-    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     // An opaque picture stays opaque at any size.
-    bool opaque = source.opaque;
-    ++m_builds.pictures;
-    Picture& pic = m_pictures[key];
-    pic = Picture{std::move(t), opaque, m_frame, 0};
-    Account(pic.bytes, bytes);
-    return &pic;
+    return KeepPicture(key, std::move(t), source.opaque);
 }
 
 TextureCache::Picture* TextureCache::LevelFor(const Sprite& sprite, Source& source, int width, int height) {
@@ -467,7 +529,8 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     int pw = std::clamp(static_cast<int>(std::lround(sx)), 1, MaxTextureSide);
     int ph = std::clamp(static_cast<int>(std::lround(sy)), 1, MaxTextureSide);
     const std::uint8_t* rgba = Pixels(sprite, source);
-    if (!rgba) return nullptr;
+    // While collecting, a stand-in without a texture, so the image is not taken for an upright one.
+    if (!rgba) return m_collecting ? &m_noted : nullptr;
     m_pixels.resize(static_cast<size_t>(pw) * static_cast<size_t>(ph));
     ResamplePixels(rgba, Order(source), source.width, source.height, pw, ph, m_pixels.data(), pw, source.opaque);
     Affine texToPivot{1, 0, 0, -1, static_cast<float>(left), static_cast<float>(top)};

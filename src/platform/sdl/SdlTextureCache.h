@@ -97,7 +97,7 @@ class TextureCache {
     SDL_Renderer* Renderer() const { return m_renderer; }
     // The frame count entries are stamped with when used: it moves on with the game's frames,
     // so that entries age while nothing is drawn (headless runs draw only their screenshots).
-    // Decoded copies of big pictures are let go once a frame has made its pictures of them.
+    // Decoded copies of big pictures are let go once the frame after their decoding is over.
     void SetFrame(unsigned frame);
 
     Source* SourceFor(const Sprite& sprite);
@@ -115,8 +115,9 @@ class TextureCache {
     TextEntry* TextFor(const Text& text, int pixelSize, int wrap);
 
     // The first frame of a scene: between these two, nothing is made; the picture files the frame
-    // would decode are noted instead. EndCollect lets go of what the frame does not draw (the last
-    // scene's pictures), then decodes the noted files together on a few threads.
+    // would decode and the pictures it would make are noted instead. EndCollect lets go of what
+    // the frame does not draw (the last scene's pictures), then decodes the noted files and makes
+    // the noted pictures together on a few threads.
     void BeginCollect();
     void EndCollect();
 
@@ -168,6 +169,9 @@ class TextureCache {
     // The source's pixels, decoding the file again when the copy was let go; null when none.
     const std::uint8_t* Pixels(const Sprite& sprite, Source& source);
     bool Decode(const Sprite& sprite, Source& source);
+    // Makes the pictures noted while collecting whose pixels are at hand.
+    void MakeRequested();
+    Picture* KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque);
     // Keeps decoded pixels as the source's (false, logged with error, when there are none).
     bool Keep(const Sprite& sprite, Source& source, PixelBytes rgba, int width, int height, std::string error);
     // Lets go of the decoded copies and scratch buffers too big to keep past a frame.
@@ -184,8 +188,8 @@ class TextureCache {
     size_t m_budget = 0;
 
     std::unordered_map<const Sprite*, Source> m_sources;
-    // Sources holding a decoded copy too big to keep past the frame it was read in.
-    std::vector<Source*> m_largeDecoded;
+    // Sources holding a decoded copy too big to keep for long.
+    std::vector<const Sprite*> m_largeDecoded;
     struct Collected {
         const Sprite* sprite;
         Source* source;
@@ -194,8 +198,15 @@ class TextureCache {
         int width = 0, height = 0;
         bool decoded = false;
     };
+    struct Requested {
+        const Sprite* sprite;
+        Source* source;
+        PictureKey key;
+    };
     bool m_collecting = false;
     std::vector<Collected> m_collected;
+    std::vector<Requested> m_requested;
+    Turned m_noted;
     std::map<PictureKey, Picture> m_pictures;
     std::unordered_map<const Text*, TextEntry> m_texts;
     std::unordered_map<const Image*, Turned> m_turned;

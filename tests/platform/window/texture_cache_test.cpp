@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BuildPaths.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -86,6 +89,39 @@ TEST(TextureCache, HoldsItsBudgetLettingGoOfThePicturesUsedLongestAgoButNeverOfT
     EXPECT_EQ(at(120), (Rgb{255, 0, 0}));
     EXPECT_EQ(at(320), (Rgb{0, 255, 0}));
     EXPECT_EQ(at(520), (Rgb{0, 0, 255}));
+}
+
+TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
+    // A picture big enough (1.4 MB decoded) to be let go soon after it is used; between the
+    // scene's load and its first frame its file goes away and the image is laid out anew.
+    std::string dir = FreshDir("prepared");
+    std::filesystem::create_directories(dir + "/scenes");
+    std::filesystem::create_directories(dir + "/resources/pics");
+    WriteText(dir + "/scenes/build.json", R"({"scenes": ["big"]})");
+    WriteText(dir + "/scenes/big.json", R"({"objects": [{"name": "Canvas",
+        "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
+        "children": [{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
+                      "scripts": [{"type": "Image", "m_sprite": "pics/big"}]}]}]})");
+    std::string file = dir + "/resources/pics/big.png";
+    ASSERT_TRUE(Files::WriteAllBytes(file, Png::Encode(*Solid(600, 0, 160, 255))));
+    RuntimeOptions o;
+    o.assetsDir = dir;
+    o.screenSize = {640, 360};
+    Runtime rt(o);
+    ASSERT_TRUE(rt.LoadBuildList());
+    ASSERT_TRUE(rt.LoadSceneNow("big"));
+    Sdl::Screen screen;
+    ASSERT_TRUE(screen.OpenHeadless(640, 360));
+    Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    drawer.Prepare(rt);
+    std::filesystem::remove(file);
+    rt.FindObject("Canvas/Big")->Rect().SetSizeDelta({320, 320});
+    drawer.Draw(rt);
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
+    std::vector<std::uint8_t> rgb;
+    ASSERT_TRUE(screen.ReadPixels(rgb));
+    const std::uint8_t* centre = &rgb[(static_cast<size_t>(180) * 640 + 320) * 3];
+    EXPECT_EQ((Rgb{centre[0], centre[1], centre[2]}), (Rgb{0, 160, 255}));
 }
 
 } // namespace
