@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -33,18 +33,40 @@ std::shared_ptr<Texture> Solid(int size, std::uint8_t r, std::uint8_t g, std::ui
     return t;
 }
 
+// A scene drawn in memory at 640 x 360, its first scene loaded.
+struct Drawn {
+    explicit Drawn(const std::string& assets) : rt(Options(assets)) {
+        EXPECT_TRUE(rt.LoadBuildList());
+        EXPECT_TRUE(!rt.BuildList().empty() && rt.LoadSceneNow(rt.BuildList().front()));
+        EXPECT_TRUE(screen.OpenHeadless(640, 360));
+        drawer =
+            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    }
+    static RuntimeOptions Options(const std::string& assets) {
+        RuntimeOptions o;
+        o.assetsDir = assets;
+        o.screenSize = {640, 360};
+        return o;
+    }
+    // The colour at a pixel (rows from the top) of the last frame.
+    Rgb At(int x, int y) {
+        std::vector<std::uint8_t> rgb;
+        EXPECT_TRUE(screen.ReadPixels(rgb));
+        const std::uint8_t* p = &rgb[(static_cast<size_t>(y) * 640 + x) * 3];
+        return Rgb{p[0], p[1], p[2]};
+    }
+
+    Runtime rt;
+    Sdl::Screen screen;
+    std::unique_ptr<Sdl::Drawer> drawer;
+};
+
 TEST(TextureCache, HoldsItsBudgetLettingGoOfThePicturesUsedLongestAgoButNeverOfThoseTheFrameDraws) {
     // The shapes scene at its reference size (one unit a pixel), everything of it hidden, and three
     // 50-pixel pictures of their own.
-    RuntimeOptions o;
-    o.assetsDir = std::string(BuildPaths::Fixtures()) + "/window/shapes";
-    o.screenSize = {640, 360};
-    Runtime rt(o);
-    ASSERT_TRUE(rt.LoadBuildList());
-    ASSERT_TRUE(rt.LoadSceneNow("shapes"));
-    Sdl::Screen screen;
-    ASSERT_TRUE(screen.OpenHeadless(640, 360));
-    Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    Drawn d(std::string(BuildPaths::Fixtures()) + "/window/shapes");
+    Runtime& rt = d.rt;
+    Sdl::Drawer& drawer = *d.drawer;
     SceneObject* canvas = rt.FindObject("Canvas");
     for (size_t i = 0; i < canvas->ChildCount(); ++i)
         canvas->Child(i)->SetActive(false);
@@ -80,15 +102,9 @@ TEST(TextureCache, HoldsItsBudgetLettingGoOfThePicturesUsedLongestAgoButNeverOfT
     show(true, true, true);
     EXPECT_EQ(drawer.CachedPictures(), 3u);
     EXPECT_EQ(drawer.CachedTextureBytes(), 3 * one);
-    std::vector<std::uint8_t> rgb;
-    ASSERT_TRUE(screen.ReadPixels(rgb));
-    auto at = [&](int x) {
-        const std::uint8_t* p = &rgb[(static_cast<size_t>(180) * 640 + x) * 3];
-        return Rgb{p[0], p[1], p[2]};
-    };
-    EXPECT_EQ(at(120), (Rgb{255, 0, 0}));
-    EXPECT_EQ(at(320), (Rgb{0, 255, 0}));
-    EXPECT_EQ(at(520), (Rgb{0, 0, 255}));
+    EXPECT_EQ(d.At(120, 180), (Rgb{255, 0, 0}));
+    EXPECT_EQ(d.At(320, 180), (Rgb{0, 255, 0}));
+    EXPECT_EQ(d.At(520, 180), (Rgb{0, 0, 255}));
 }
 
 TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
@@ -104,24 +120,13 @@ TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
                       "scripts": [{"type": "Image", "m_sprite": "pics/big"}]}]}]})");
     std::string file = dir + "/resources/pics/big.png";
     ASSERT_TRUE(Files::WriteAllBytes(file, Png::Encode(*Solid(600, 0, 160, 255))));
-    RuntimeOptions o;
-    o.assetsDir = dir;
-    o.screenSize = {640, 360};
-    Runtime rt(o);
-    ASSERT_TRUE(rt.LoadBuildList());
-    ASSERT_TRUE(rt.LoadSceneNow("big"));
-    Sdl::Screen screen;
-    ASSERT_TRUE(screen.OpenHeadless(640, 360));
-    Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
-    drawer.Prepare(rt);
+    Drawn d(dir);
+    d.drawer->Prepare(d.rt);
     std::filesystem::remove(file);
-    rt.FindObject("Canvas/Big")->Rect().SetSizeDelta({320, 320});
-    drawer.Draw(rt);
-    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
-    std::vector<std::uint8_t> rgb;
-    ASSERT_TRUE(screen.ReadPixels(rgb));
-    const std::uint8_t* centre = &rgb[(static_cast<size_t>(180) * 640 + 320) * 3];
-    EXPECT_EQ((Rgb{centre[0], centre[1], centre[2]}), (Rgb{0, 160, 255}));
+    d.rt.FindObject("Canvas/Big")->Rect().SetSizeDelta({320, 320});
+    d.drawer->Draw(d.rt);
+    EXPECT_EQ(d.drawer->LastStats().pictureBuilds, 1);
+    EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
 }
 
 } // namespace
