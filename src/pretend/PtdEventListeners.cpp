@@ -70,6 +70,15 @@ void PtdEventListeners::Offer(const std::vector<PtdObject*>& objects, PtdObject*
             position = general[g++];
             if (k < keyed.size() && keyed[k] == position) ++k;
         }
+        // A walk over many objects mostly waits for components to come from memory: ask for
+        // the first lines of the one a few places on, where its reaction starts reading.
+        if (constexpr size_t kAhead = 8; k + kAhead < keyed.size()) {
+            if (const auto* next = reinterpret_cast<const char*>(m_listeners[keyed[k + kAhead]].active)) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 64);
+                __builtin_prefetch(next + 128);
+            }
+        }
         const Listener& listener = m_listeners[position];
         PtdObject* obj = listener.object;
         // Once per object, before the first of its components is asked.
