@@ -51,11 +51,12 @@ std::vector<std::uint8_t> Write(const std::uint8_t* pixels, size_t available, in
 
 template <class Bytes>
 bool DecodeTo(std::span<const std::uint8_t> bytes, int maxSide, png_uint_32 format, Bytes& rgba, int& width,
-              int& height) {
+              int& height, bool* opaque = nullptr) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    if (opaque) *opaque = !(image.format & PNG_FORMAT_FLAG_ALPHA);
     image.format = format;
     auto limit = static_cast<png_uint_32>(maxSide);
     if (image.width == 0 || image.height == 0 || image.width > limit || image.height > limit) {
@@ -81,10 +82,11 @@ std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide
     return texture;
 }
 
-bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height) {
+bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height,
+                  bool& opaque) {
     // Bytes in the order that makes ARGB8888 words on this machine.
     constexpr png_uint_32 words = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    return DecodeTo(bytes, maxSide, words, argb, width, height);
+    return DecodeTo(bytes, maxSide, words, argb, width, height, &opaque);
 }
 
 bool Check(std::span<const std::uint8_t> bytes, int& width, int& height) {

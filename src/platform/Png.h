@@ -15,8 +15,10 @@ namespace Platform::Png {
 // PNG or a side is longer than maxSide (refused before the pixels are allocated).
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide = 4096);
 // The same into a picture buffer, as ARGB8888 words with straight alpha (what pixman scales
-// fastest): false (nothing logged) where Decode gives null.
-bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height);
+// fastest): false (nothing logged) where Decode gives null. opaque: the file has no alpha channel
+// and no transparent colour.
+bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height,
+                  bool& opaque);
 // Whether the bytes are a whole PNG that decodes; its size in pixels when it is.
 bool Check(std::span<const std::uint8_t> bytes, int& width, int& height);
 

@@ -308,12 +308,13 @@ void TextureCache::EndCollect() {
         if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
     RunTogether(m_collected.size(), [this](size_t i) {
         Collected& c = m_collected[i];
-        c.decoded = !c.bytes.empty() && Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height);
+        c.decoded = !c.bytes.empty() &&
+                    Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque);
     });
     for (Collected& c : m_collected) {
         Source& s = *c.source;
         if (c.decoded)
-            s.hasPixels = Keep(*c.sprite, s, std::move(c.rgba), c.width, c.height, {});
+            s.hasPixels = Keep(*c.sprite, s, std::move(c.rgba), c.width, c.height, c.opaque, {});
         else
             s.hasPixels = Decode(*c.sprite, s);
     }
@@ -373,9 +374,10 @@ bool TextureCache::Decode(const Sprite& sprite, Source& s) {
     // PNG files straight into the pixels kept; other formats through the image loader.
     PixelBytes rgba;
     int width = 0, height = 0;
+    bool opaque = false;
     std::string error = "cannot read the file";
     if (auto bytes = Files::ReadAllBytes(sprite.File())) {
-        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height)) {
+        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height, opaque)) {
             rgba.clear();
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -396,10 +398,10 @@ bool TextureCache::Decode(const Sprite& sprite, Source& s) {
             if (loaded) SDL_FreeSurface(loaded);
         }
     }
-    return Keep(sprite, s, std::move(rgba), width, height, error);
+    return Keep(sprite, s, std::move(rgba), width, height, opaque, error);
 }
 
-bool TextureCache::Keep(const Sprite& sprite, Source& s, PixelBytes rgba, int width, int height,
+bool TextureCache::Keep(const Sprite& sprite, Source& s, PixelBytes rgba, int width, int height, bool opaque,
                         std::string error) {
     // A file that changed size since it was first read is not mixed with the pictures made of it.
     if (!rgba.empty() && s.hasPixels && (width != s.width || height != s.height)) {
@@ -413,7 +415,7 @@ bool TextureCache::Keep(const Sprite& sprite, Source& s, PixelBytes rgba, int wi
     s.width = width;
     s.height = height;
     s.decoded = std::move(rgba);
-    s.opaque = AllOpaqueRgba(s.decoded.data(), s.decoded.size() / 4);
+    s.opaque = opaque || AllOpaqueRgba(s.decoded.data(), s.decoded.size() / 4);
     s.lastBuilt = m_frame;
     if (s.decoded.size() > KeepDecodedBytes) m_largeDecoded.push_back(&sprite);
     return true;
@@ -425,7 +427,7 @@ const std::uint8_t* TextureCache::Pixels(const Sprite& sprite, Source& s) {
         // Nothing is made while the frame's pictures are collected: the files are noted.
         if (!s.texture && s.decoded.empty() &&
             std::none_of(m_collected.begin(), m_collected.end(), [&](const Collected& c) { return c.source == &s; }))
-            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false});
+            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false, false});
         return nullptr;
     }
     s.lastBuilt = m_frame;

@@ -172,8 +172,10 @@ class TextureCache {
     // Makes the pictures noted while collecting whose pixels are at hand.
     void MakeRequested();
     Picture* KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque);
-    // Keeps decoded pixels as the source's (false, logged with error, when there are none).
-    bool Keep(const Sprite& sprite, Source& source, PixelBytes rgba, int width, int height, std::string error);
+    // Keeps decoded pixels as the source's (false, logged with error, when there are none);
+    // opaque: known to be so, without looking at every pixel.
+    bool Keep(const Sprite& sprite, Source& source, PixelBytes rgba, int width, int height, bool opaque,
+              std::string error);
     // Lets go of the decoded copies and scratch buffers too big to keep past a frame.
     void ReleaseLarge();
     TTF_Font* Font(bool bold, int pixelSize);
@@ -196,6 +198,7 @@ class TextureCache {
         std::vector<std::uint8_t> bytes;
         PixelBytes rgba;
         int width = 0, height = 0;
+        bool opaque = false;
         bool decoded = false;
     };
     struct Requested {
