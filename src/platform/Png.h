@@ -24,8 +24,8 @@ bool Check(std::span<const std::uint8_t> bytes, int& width, int& height);
 
 // PNG bytes of the texture's RGBA pixels; empty when it holds no picture.
 std::vector<std::uint8_t> Encode(const Texture& texture);
-// How hard the writer compresses: Small for files that are kept, Fast for screenshots (about
-// a fifth of the time for files a little larger).
+// How hard the writer compresses: Small for files that are kept, Fast for screenshots (the
+// quickest level, rows unfiltered: a small part of the time).
 enum class Compression { Small, Fast };
 
 // PNG bytes of 24-bit RGB rows from the top; empty when there are fewer pixels than the size.
