@@ -110,12 +110,12 @@ void BM_PretendFrame1000(benchmark::State& state) {
 }
 BENCHMARK(BM_PretendFrame1000)->Unit(benchmark::kMicrosecond);
 
-// An event that the last of three receivers of every behaviour matches, over 100 to 10,000 objects.
-void BM_Broadcast(benchmark::State& state) {
+// Broadcasts one event over a scene of 100 to 10,000 objects; the first broadcast builds the
+// scene's listener index.
+void BroadcastOver(benchmark::State& state, const char* id) {
     const int objects = static_cast<int>(state.range(0));
     Scene s(objects);
-    const BaseSenderEv ev("cart", "ev_right");
-    // The first broadcast builds the scene's listener index.
+    const BaseSenderEv ev("cart", id);
     s.controller->BroadcastEvent(s.sender, ev);
     long long before = AllocationCount();
     for (auto _ : state)
@@ -124,21 +124,13 @@ void BM_Broadcast(benchmark::State& state) {
     state.counters["per_behaviour"] = benchmark::Counter(
         objects * kBehaviours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// An event that the last of three receivers of every behaviour matches.
+void BM_Broadcast(benchmark::State& state) { BroadcastOver(state, "ev_right"); }
 BENCHMARK(BM_Broadcast)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // An event that the behaviours of one object in a hundred listen for: the others are not asked.
-void BM_BroadcastRare(benchmark::State& state) {
-    const int objects = static_cast<int>(state.range(0));
-    Scene s(objects);
-    const BaseSenderEv ev("cart", "ev_rare");
-    s.controller->BroadcastEvent(s.sender, ev);
-    long long before = AllocationCount();
-    for (auto _ : state)
-        s.controller->BroadcastEvent(s.sender, ev);
-    PerObject(state, AllocationCount() - before, "allocs_per_event", objects);
-    state.counters["per_behaviour"] = benchmark::Counter(
-        objects * kBehaviours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void BM_BroadcastRare(benchmark::State& state) { BroadcastOver(state, "ev_rare"); }
 BENCHMARK(BM_BroadcastRare)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
