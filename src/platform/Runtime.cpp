@@ -326,6 +326,16 @@ static void UseLayoutInBranch(SceneObject& obj, ScreenLayout layout) {
         UseLayoutInBranch(*obj.Child(i), layout);
 }
 
+void Runtime::TellLayoutInBranch(SceneObject& obj, ScreenLayout layout) {
+    if (obj.m_destroyed) return;
+    for (size_t i = 0; i < obj.m_scripts.size(); ++i) {
+        Script* s = obj.m_scripts[i].get();
+        if (!s->m_destroyed) s->OnScreenLayoutChanged(layout);
+    }
+    for (size_t i = 0; i < obj.m_children.size(); ++i)
+        TellLayoutInBranch(*obj.m_children[i], layout);
+}
+
 void Runtime::SetScreenSize(Vec2 size) {
     const ScreenLayout before = LayoutFor(m_screenSize);
     m_screenSize = size;
@@ -333,6 +343,8 @@ void Runtime::SetScreenSize(Vec2 size) {
     if (now == before) return;
     UseLayoutInBranch(*m_keptRoot, now);
     UseLayoutInBranch(*m_sceneRoot, now);
+    TellLayoutInBranch(*m_keptRoot, now);
+    TellLayoutInBranch(*m_sceneRoot, now);
 }
 
 void Runtime::Step(float dt) {

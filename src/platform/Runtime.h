@@ -114,6 +114,7 @@ class Runtime {
         bool stopped = false;
     };
     void StartPass(SceneObject& obj);
+    void TellLayoutInBranch(SceneObject& obj, ScreenLayout layout);
     void UpdateScripts(float dt);
     void RebuildUpdateList();
     void CollectUpdating(SceneObject& obj, bool active, unsigned& order);

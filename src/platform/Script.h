@@ -8,6 +8,7 @@ namespace Platform {
 class SceneObject;
 class UiRect;
 class FieldVisitor;
+enum class ScreenLayout;
 
 // A behaviour attached to a scene object. The runtime calls Awake when the script first sits in an
 // active hierarchy, Start before its first Update, Update once per frame while it is enabled and
@@ -42,6 +43,10 @@ class Script {
     virtual void OnDestroy() {}
     // Called once when the script is attached to its object, before fields are read.
     virtual void OnAttach() {}
+    // Called on every script after the screen turned between landscape and portrait and every
+    // rectangle took the placement for the new shape: values read from placements at start
+    // (homes, slots, limits) are read again here.
+    virtual void OnScreenLayoutChanged(ScreenLayout) {}
 
     template <class T> T* GetComponent() const;
 

@@ -285,6 +285,43 @@ TEST(DragDrop, ASnapBackOnSuccessGlidesBackWithoutItsOldParent) {
     EXPECT_FALSE(d.good.IsInAction());
 }
 
+// The good's home on a portrait screen is elsewhere on the shelf; wherever the screen turns, a
+// wrong drop glides the good back to the home of the screen's current shape.
+TEST(DragDrop, AWrongDropGlidesToTheHomeOfTheCurrentScreenShape) {
+    const Vec2 landscapeHome{20, 10};
+    const Vec2 portraitHome{-60, 120};
+    enum class Turn { BetweenDrags, MidDrag, MidGlide };
+    for (Turn turn : {Turn::BetweenDrags, Turn::MidDrag, Turn::MidGlide}) {
+        SCOPED_TRACE(static_cast<int>(turn));
+        DropScene d;
+        Platform::UiPlacement portrait = d.good.Owner()->Rect().Placement();
+        portrait.anchoredPosition = portraitHome;
+        d.good.Owner()->Rect().SetPortraitPlacement(portrait, Platform::ScreenLayout::Landscape);
+        d.s.Start();
+
+        for (const Vec2 screen : {Vec2(720, 1280), Vec2(1280, 720)}) {
+            const Vec2 home = screen.y > screen.x ? portraitHome : landscapeHome;
+            if (turn == Turn::BetweenDrags) {
+                d.s.rt.SetScreenSize(screen);
+                d.DragTo({-180, -190});
+            } else if (turn == Turn::MidDrag) {
+                d.s.Drag(PlayScene::ScreenOf(d.good), {0, -200}, false);
+                d.s.rt.SetScreenSize(screen);
+                d.s.Release();
+            } else {
+                d.DragTo({-180, -190});
+                d.s.Frames(15);
+                d.s.rt.SetScreenSize(screen);
+            }
+            d.s.Frames(40);
+            EXPECT_EQ(d.sent.Count("ev_dropped"), 0);
+            EXPECT_EQ(d.good.Owner()->Parent(), d.shelf.Owner());
+            ExpectNear(PlayScene::PosOf(d.good), home);
+            EXPECT_FALSE(d.drop.IsSnappingBack());
+        }
+    }
+}
+
 namespace {
 
 // A sponge to rub over a pan whose reaction tween lasts 0.2 s.

@@ -31,6 +31,8 @@ void PtdDragDrop::InitComponent(ISceneStarter& sceneStarter, IGameController& ga
     Platform::UiRect& root = *Owner()->RootTransform();
     m_originSceneParent = root.Owner() ? root.Owner()->Parent() : nullptr;
     m_originPos = root.AnchoredPosition();
+    m_homes[0] = root.PlacementFor(Platform::ScreenLayout::Landscape).anchoredPosition;
+    m_homes[1] = root.PlacementFor(Platform::ScreenLayout::Portrait).anchoredPosition;
     // Built once; every snap back replays it from wherever the object is.
     m_snapBackTween = std::make_unique<CTweenMove>("snap_back", root.Owner(), m_originPos, m_snapBackDuration,
                                                    Easing::Linear, TargetType::UiRect);
@@ -69,6 +71,14 @@ void PtdDragDrop::SnapBack() {
     m_snapBackTween->Play();
     m_snapping = true;
     Owner()->SetIsInAction(true);
+}
+
+void PtdDragDrop::OnScreenLayoutChanged(Platform::ScreenLayout layout) {
+    if (!m_snapBackTween) return;
+    m_originPos = m_homes[layout == Platform::ScreenLayout::Portrait ? 1 : 0];
+    m_snapBackTween->SetMove(MoveData(m_originPos, m_snapBackDuration, TweenType::To, Easing::Linear));
+    // A glide under way heads for the new home from where the object now is.
+    if (m_snapping) m_snapBackTween->Play();
 }
 
 void PtdDragDrop::UpdateComponent(float dt) {

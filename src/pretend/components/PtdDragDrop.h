@@ -23,6 +23,7 @@ class PtdDragDrop : public PtdDraggable, public IUpdateableComponent {
     void Fields(Platform::FieldVisitor& v) override;
     void InitComponent(ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
+    void OnScreenLayoutChanged(Platform::ScreenLayout layout) override;
 
     bool IsSnappingBack() const { return m_snapping; }
 
@@ -43,6 +44,9 @@ class PtdDragDrop : public PtdDraggable, public IUpdateableComponent {
     // The scene object the object lay under at start; the remembered position is relative to it.
     Platform::SceneObject* m_originSceneParent = nullptr;
     Platform::Vec2 m_originPos;
+    // The start position in each screen shape (landscape, portrait); a turn makes the other one
+    // the home.
+    Platform::Vec2 m_homes[2];
     std::unique_ptr<CTweenMove> m_snapBackTween;
     bool m_snapping = false;
 };
