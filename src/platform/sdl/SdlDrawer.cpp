@@ -53,10 +53,8 @@ void Drawer::SetRenderer(SDL_Renderer* renderer) {
     m_renderer = renderer;
     m_clipSet = false;
     m_valid = false;
-    SDL_RendererInfo info{};
-    bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    m_software = software;
-    m_maxPictureSide = software ? MaxSoftwareSide : MaxTextureSide;
+    m_software = TextureCache::IsSoftware(renderer);
+    m_maxPictureSide = m_software ? MaxSoftwareSide : MaxTextureSide;
 }
 
 void Drawer::SetKeepsFrame(bool keeps) {

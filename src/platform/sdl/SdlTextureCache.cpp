@@ -101,7 +101,7 @@ void TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string fontsDir)
-    : m_renderer(renderer), m_lockable(Lockable(renderer)), m_fontsDir(std::move(fontsDir)) {
+    : m_renderer(renderer), m_lockable(IsSoftware(renderer)), m_fontsDir(std::move(fontsDir)) {
     UseLargePagesForSdl();
     m_ttf = TTF_Init() == 0;
     if (!m_ttf) Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
@@ -195,10 +195,10 @@ void TextureCache::ReleaseLarge() {
 void TextureCache::SetRenderer(SDL_Renderer* renderer) {
     DropAll();
     m_renderer = renderer;
-    m_lockable = Lockable(renderer);
+    m_lockable = IsSoftware(renderer);
 }
 
-bool TextureCache::Lockable(SDL_Renderer* renderer) {
+bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }

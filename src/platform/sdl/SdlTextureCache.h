@@ -138,6 +138,9 @@ class TextureCache {
     void SetBudget(size_t bytes) { m_budget = bytes; }
 
     static constexpr int MaxTextureSide = 4096;
+    // A software renderer: it hands out a texture's own pixels to fill (others get them copied
+    // in), and its frames keep their pixels from one to the next.
+    static bool IsSoftware(SDL_Renderer* renderer);
 
   private:
     struct PictureKey {
@@ -156,8 +159,6 @@ class TextureCache {
         float a = 0, b = 0, c = 0, d = 0;
         unsigned frame = 0;
     };
-    // Software renderers hand out a texture's own pixels to fill; others get them copied in.
-    static bool Lockable(SDL_Renderer* renderer);
     // A texture whose pixels fill(pixels, strideInWords) writes.
     template <class Fill>
     TexturePtr MakeTexture(int width, int height, Fill&& fill);
