@@ -56,6 +56,17 @@ PixelOrder Order(const TextureCache::Source& source) {
     return source.texture ? PixelOrder::Rgba : PixelOrder::Argb;
 }
 
+// Drops the entries of one of the texture caches whose last use old(lastUsed) picks, taking their
+// bytes off the count.
+template <class Cache, class Old>
+void DropTextures(Cache& cache, size_t& textureBytes, const Old& old) {
+    std::erase_if(cache, [&](const auto& entry) {
+        if (!old(entry.second.lastUsed)) return false;
+        textureBytes -= entry.second.bytes;
+        return true;
+    });
+}
+
 // Gives a buffer's memory back (assigning {} would only empty it).
 template <class Buffer>
 void Release(Buffer& buffer) {
@@ -273,20 +284,11 @@ void TextureCache::BeginCollect() {
 void TextureCache::EndCollect() {
     m_collecting = false;
     // What the frame does not draw belonged to the last scene.
-    auto drop = [this](auto& cache) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (it->second.lastUsed >= m_frame) {
-                ++it;
-                continue;
-            }
-            m_textureBytes -= it->second.bytes;
-            it = cache.erase(it);
-        }
-    };
-    drop(m_pictures);
-    drop(m_turned);
-    drop(m_texts);
-    std::erase_if(m_sources, [this](const auto& entry) { return entry.second.lastUsed < m_frame; });
+    const auto old = [this](unsigned lastUsed) { return lastUsed < m_frame; };
+    DropTextures(m_pictures, m_textureBytes, old);
+    DropTextures(m_turned, m_textureBytes, old);
+    DropTextures(m_texts, m_textureBytes, old);
+    std::erase_if(m_sources, [&old](const auto& entry) { return old(entry.second.lastUsed); });
 
     // The biggest files first, as many as the decoding budget holds; the rest decode one by one
     // when their pictures are made.
@@ -646,21 +648,10 @@ void TextureCache::Sweep() {
     // Decoded pictures are kept only while pictures of them are being made.
     for (auto& [sprite, source] : m_sources)
         if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) Release(source.decoded);
-    auto sweep = [&old](auto& cache, auto&& dropped) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (!old(it->second.lastUsed)) {
-                ++it;
-                continue;
-            }
-            dropped(it->second);
-            it = cache.erase(it);
-        }
-    };
-    auto texture = [this](auto& e) { m_textureBytes -= e.bytes; };
-    sweep(m_pictures, texture);
-    sweep(m_texts, texture);
-    sweep(m_turned, texture);
-    sweep(m_sources, [](Source&) {});
+    DropTextures(m_pictures, m_textureBytes, old);
+    DropTextures(m_texts, m_textureBytes, old);
+    DropTextures(m_turned, m_textureBytes, old);
+    std::erase_if(m_sources, [&old](const auto& entry) { return old(entry.second.lastUsed); });
     // The scratch of the last picture made is not kept between sweeps.
     Release(m_pixels);
     Release(m_turnedPixels);
