@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/InputScript.h"
 #include "platform/LinkOpener.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlScreen.h"
@@ -31,7 +32,9 @@ struct Game {
     InputScript script;
 
     Game(const std::string& name, int width, int height) {
-        setenv("LARKMOOR_RANDOM_SEED", "11", 0);
+        // Seeded afresh for every game, so a second game in the same process draws the same
+        // numbers as a new process does (the round's lists depend on them).
+        Random::SetSeedOverride(11);
         setenv("LARKMOOR_HOUSE_ADS", "off", 0);
         std::string data = (std::filesystem::temp_directory_path() / ("larkmoor_bench_" + name)).string();
         std::filesystem::remove_all(data);
