@@ -9,39 +9,46 @@ TweenLerper::TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> no
     Replay();
 }
 
+void TweenLerper::SetIndex(int index) {
+    m_target->CurIdx = index;
+    std::size_t at = static_cast<std::size_t>(index);
+    m_current = index >= 0 && at < m_nodes.size() ? &m_nodes[at] : nullptr;
+}
+
 void TweenLerper::Replay() {
     m_curLoop = m_loopData.m_loopCount;
     m_delta = 1;
-    m_target->CurIdx = 0;
+    SetIndex(0);
     for (TweenLerpData& n : m_nodes)
         n.Replay();
 }
 
 void TweenLerper::SetDone() {
-    if (m_nodes.empty()) return;
-    TweenLerpData& s = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
-    s.Done();
-    m_target->TargetData = s.Values();
+    if (!m_current) return;
+    m_current->Done();
+    m_target->TargetData = m_current->Values();
 }
 
 bool TweenLerper::ShouldLoop() {
     const int count = static_cast<int>(m_nodes.size());
     int next = m_target->CurIdx + m_delta;
-    m_target->CurIdx = next;
     // The next segment starts on the next update, with its delay first.
-    if (next >= 0 && next < count) return true;
+    if (next >= 0 && next < count) {
+        SetIndex(next);
+        return true;
+    }
     if (m_curLoop == 0) {
-        m_target->CurIdx = std::clamp(next, 0, std::max(count - 1, 0));
+        SetIndex(std::clamp(next, 0, std::max(count - 1, 0)));
         return false;
     }
     if (m_loopData.m_loopType == Loop::Yoyo) {
         // Back over the segment just finished, every segment from its end to its start.
         m_delta = -m_delta;
-        m_target->CurIdx = next + m_delta;
+        SetIndex(next + m_delta);
         for (TweenLerpData& n : m_nodes)
             n.Swap();
     } else {
-        m_target->CurIdx = 0;
+        SetIndex(0);
     }
     // A negative count never runs down.
     if (m_curLoop > 0) --m_curLoop;
@@ -52,7 +59,7 @@ bool TweenLerper::ShouldLoop() {
 
 void TweenLerper::FastForward() {
     if (m_nodes.empty()) return;
-    m_target->CurIdx = static_cast<int>(m_nodes.size()) - 1;
+    SetIndex(static_cast<int>(m_nodes.size()) - 1);
     SetDone();
 }
 

@@ -11,6 +11,9 @@ namespace Talvero {
 class TweenLerper {
   public:
     TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
+    // It points into its own segment list.
+    TweenLerper(const TweenLerper&) = delete;
+    TweenLerper& operator=(const TweenLerper&) = delete;
 
     // True while something still runs (this segment, a next one, or another repetition).
     bool Lerping(float dt);
@@ -24,13 +27,20 @@ class TweenLerper {
     int CurrentLoop() const { return m_curLoop; }
     const std::vector<TweenLerpData>& Nodes() const { return m_nodes; }
     // The segments, moved out (the lerper is done with them).
-    std::vector<TweenLerpData> TakeNodes() { return std::move(m_nodes); }
+    std::vector<TweenLerpData> TakeNodes() {
+        m_current = nullptr;
+        return std::move(m_nodes);
+    }
 
   private:
     void Replay();
+    // Goes to segment index, the holder's CurIdx.
+    void SetIndex(int index);
 
     ITweenTargetData* m_target;
     std::vector<TweenLerpData> m_nodes;
+    // The segment at the holder's CurIdx, null without segments: a frame reaches it in one step.
+    TweenLerpData* m_current = nullptr;
     LoopData m_loopData;
     int m_curLoop = 0;
     // +1 playing forward, -1 playing backward in a yoyo.
@@ -38,10 +48,10 @@ class TweenLerper {
 };
 
 inline bool TweenLerper::Lerping(float dt) {
-    if (m_nodes.empty()) return false;
-    TweenLerpData& s = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
-    if (s.Lerping(dt)) {
-        m_target->TargetData = s.Values();
+    TweenLerpData* s = m_current;
+    if (!s) return false;
+    if (s->Lerping(dt)) {
+        m_target->TargetData = s->Values();
         return true;
     }
     SetDone();
