@@ -43,7 +43,6 @@ TweenLerpData::TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, float dur
     : TweenLerpData(Floats(start), Floats(end), TweenData(TimeData(duration, delay))) {}
 
 void TweenLerpData::Replay() {
-    m_values = m_start;
     m_delayTimer.emplace(m_tweenData.m_timeData.m_delay.GetRand());
     m_lerpTimer.reset();
 }
@@ -51,7 +50,6 @@ void TweenLerpData::Replay() {
 void TweenLerpData::Done() {
     m_lerpTimer.reset();
     m_delayTimer.reset();
-    m_values = m_end;
 }
 
 void TweenLerpData::Swap() {

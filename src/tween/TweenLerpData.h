@@ -23,35 +23,35 @@ class TweenLerpData {
     TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, const TimeData& timeData);
     TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, float duration, float delay = 0);
 
-    // Back to the start values, with a new delay drawn.
+    // Back to the start, with a new delay drawn.
     void Replay();
-    // True while the segment still runs (delaying or interpolating).
-    bool Lerping(float dt);
-    // Finished: the values become the end values.
+    // True while the segment still runs (delaying or interpolating); out then gets this frame's
+    // values, the start values while delaying.
+    bool Lerping(float dt, TweenValues& out);
+    // Finished: its values are the end values from now on.
     void Done();
     // Exchanges start and end (a yoyo playing backwards).
     void Swap();
 
-    const TweenValues& Values() const { return m_values; }
     const TweenValues& StartValues() const { return m_start; }
     const TweenValues& EndValues() const { return m_end; }
     const TweenData& GetTweenData() const { return m_tweenData; }
     bool IsDelaying() const { return m_delayTimer.has_value(); }
 
   private:
-    void Interpolate(float p);
+    void Interpolate(float p, TweenValues& out) const;
 
     TweenValues m_start;
     TweenValues m_end;
     TweenData m_tweenData;
     std::optional<Timer> m_lerpTimer;
     std::optional<Timer> m_delayTimer;
-    TweenValues m_values;
 };
 
 // Every frame of every playing tween comes here: inline, so that the frame's path is one call.
-inline bool TweenLerpData::Lerping(float dt) {
+inline bool TweenLerpData::Lerping(float dt, TweenValues& out) {
     if (m_delayTimer) {
+        out = m_start;
         if (m_delayTimer->UpdateTimer(dt)) return true;
         // The overrun of the delay is dropped: this frame does not move the value.
         m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
@@ -68,15 +68,15 @@ inline bool TweenLerpData::Lerping(float dt) {
         m_lerpTimer.reset();
         return false;
     }
-    Interpolate(p);
+    Interpolate(p, out);
     return true;
 }
 
-inline void TweenLerpData::Interpolate(float p) {
+inline void TweenLerpData::Interpolate(float p, TweenValues& out) const {
     float e = CEasings::GetEasing(p, m_tweenData.m_easeType);
     // Overshooting curves never carry a value past its ends (and a stray NaN reads as the start).
     e = e > 0.0f ? (e < 1.0f ? e : 1.0f) : 0.0f;
-    m_values = TweenValues::Lerp(m_start, m_end, e);
+    out = TweenValues::Lerp(m_start, m_end, e);
 }
 
 } // namespace Talvero

@@ -26,7 +26,7 @@ void TweenLerper::Replay() {
 void TweenLerper::SetDone() {
     if (!m_current) return;
     m_current->Done();
-    m_target->TargetData = m_current->Values();
+    m_target->TargetData = m_current->EndValues();
 }
 
 bool TweenLerper::ShouldLoop() {

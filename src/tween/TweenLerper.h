@@ -50,10 +50,7 @@ class TweenLerper {
 inline bool TweenLerper::Lerping(float dt) {
     TweenLerpData* s = m_current;
     if (!s) return false;
-    if (s->Lerping(dt)) {
-        m_target->TargetData = s->Values();
-        return true;
-    }
+    if (s->Lerping(dt, m_target->TargetData)) return true;
     SetDone();
     return ShouldLoop();
 }
