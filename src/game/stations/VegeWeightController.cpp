@@ -49,7 +49,6 @@ void VegeWeightController::InitComponent(Talvero::ISceneStarter& sceneStarter,
     m_persister = sceneStarter.FindPersister<LarkmoorPersister>();
     m_sfxManager = sceneStarter.FindAudioManager<Talvero::SfxManager>();
     m_activeBag.clear();
-    m_activeBagIndex.clear();
     m_indexActiveBag = -1;
     m_awaitingAnswer = false;
     m_rand = Talvero::MathExtensions::GetRandom();
@@ -69,11 +68,10 @@ void VegeWeightController::InitComponent(Talvero::ISceneStarter& sceneStarter,
         m_persister ? m_persister->GetLastItemList(m_aisle->m_aisleName) : nullptr;
     if (!list) return;
     for (const Item& item : *list)
-        for (size_t i = 0; i < m_bags.size(); ++i)
-            if (m_bags[i] && m_bags[i]->Name() == item.name) {
-                m_bags[i]->SetActive(true);
-                m_activeBag.push_back(m_bags[i]);
-                m_activeBagIndex.push_back(static_cast<int>(i));
+        for (Platform::SceneObject* bag : m_bags)
+            if (bag && bag->Name() == item.name) {
+                bag->SetActive(true);
+                m_activeBag.push_back(bag);
             }
 }
 
@@ -92,7 +90,9 @@ void VegeWeightController::NextBag() {
         BroadcastEvent(Talvero::BaseSenderEv(std::string(kSenderId), std::string(kDone)));
         return;
     }
-    m_indexVege = m_activeBagIndex[static_cast<size_t>(m_indexActiveBag)];
+    const auto at =
+        std::find(m_bags.begin(), m_bags.end(), m_activeBag[static_cast<size_t>(m_indexActiveBag)]);
+    m_indexVege = static_cast<int>(at - m_bags.begin());
     Send(kShowBag, m_indexVege + 1);
 }
 

@@ -71,8 +71,6 @@ class VegeWeightController : public Talvero::PtdComponentActive, public IHintSte
     LarkmoorPersister* m_persister = nullptr;
     LarkmoorAisle* m_aisle = nullptr;
     std::vector<Platform::SceneObject*> m_activeBag;
-    // The index in m_bags of each active bag.
-    std::vector<int> m_activeBagIndex;
     Platform::Random m_rand{0};
     bool m_awaitingAnswer = false;
     int m_indexActiveBag = -1;
