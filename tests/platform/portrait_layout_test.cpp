@@ -8,15 +8,13 @@
 #include "platform/ObjectLoader.h"
 #include "platform/Runtime.h"
 #include "platform/UiRect.h"
+#include "support/vec_support.h"
 
 using namespace Platform;
 using nlohmann::json;
 
 namespace {
-void ExpectNear(Vec2 actual, Vec2 expected, float tol = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
+using TestSupport::ExpectNear;
 
 // A canvas like the scenes': 1920 x 1080, expanding, 1080 x 1920 on portrait screens.
 SceneObject* MakeCanvas(bool portraitReference = true) {

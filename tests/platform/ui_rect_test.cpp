@@ -3,14 +3,12 @@
 #include "platform/Canvas.h"
 #include "platform/Runtime.h"
 #include "platform/UiRect.h"
+#include "support/vec_support.h"
 
 using namespace Platform;
 
 namespace {
-void ExpectNear(Vec2 actual, Vec2 expected, float tol = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
+using TestSupport::ExpectNear;
 
 struct RectFixture : ::testing::Test {
     Runtime rt{RuntimeOptions{"", {1280, 720}}};

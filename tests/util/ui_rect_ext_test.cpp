@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
+#include "support/vec_support.h"
 #include "util/ImageExtensions.h"
 #include "util/RectExt.h"
 #include "util/TextExt.h"
@@ -15,10 +16,7 @@ using Platform::Rect;
 using Platform::Vec2;
 
 namespace {
-void ExpectNear(Vec2 actual, Vec2 expected, float tol = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
+using TestSupport::ExpectNear;
 
 struct UiFixture : ::testing::Test {
     Platform::Runtime rt{Platform::RuntimeOptions{"", {1280, 720}}};
