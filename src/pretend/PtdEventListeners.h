@@ -35,12 +35,10 @@ class PtdEventListeners {
     // Never built, or a receiver changed since.
     bool IsStale() const { return !m_built || m_generation != ReceiverGeneration::Current(); }
 
-    // For tests and benchmarks: the components indexed, those on the general list, the positions
-    // listed under one event number, and how often the index was built.
-    size_t ListenerCount() const { return m_listeners.size(); }
+    // For tests: the components on the general list, and the positions listed under one event
+    // number.
     size_t GeneralCount() const { return m_general.size(); }
     std::span<const uint32_t> ForEvent(uint32_t key) const;
-    uint64_t Builds() const { return m_builds; }
 
   private:
     struct Listener {
