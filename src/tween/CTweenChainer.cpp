@@ -24,11 +24,26 @@ void TweenChunk::Start() {
         m_tweens[i]->Play();
 }
 
+namespace {
+// Each tween lives on its own on the heap, so a frame over thousands of them would wait on
+// memory for each in turn: the first two lines of the tween that many places ahead are asked for
+// early, which is where a tween keeps what its frame reads.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void PrefetchTween(const ITween* tween) {
+    const char* at = reinterpret_cast<const char*>(tween);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+}
+} // namespace
+
 bool TweenChunk::UpdateChunk(float dt) {
     bool running = false;
     // By index: a tween's own callback may take tweens out of this chunk.
-    for (std::size_t i = 0; i < m_tweens.Size(); ++i)
+    for (std::size_t i = 0; i < m_tweens.Size(); ++i) {
+        if (i + kPrefetchAhead < m_tweens.Size()) PrefetchTween(m_tweens[i + kPrefetchAhead]);
         running = m_tweens[i]->UpdateTween(dt) || running;
+    }
     if (!running && m_callback) m_callback();
     return running;
 }
