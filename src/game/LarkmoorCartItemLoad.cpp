@@ -76,11 +76,8 @@ void LarkmoorCartItemLoad::InitSceneController(Talvero::ISceneStarter& starter) 
 
 void LarkmoorCartItemLoad::Spread(const std::vector<Platform::SceneObject*>& goods, Platform::UiRect& area) {
     // The touch minimum in the area's own units: the area may be scaled on the canvas.
-    const Platform::SceneObject* top = area.Owner();
-    while (top->Parent())
-        top = top->Parent();
     const float areaScale = area.LossyScale().x;
-    const float canvasScale = top->Rect().LossyScale().x;
+    const float canvasScale = area.Owner()->Root()->Rect().LossyScale().x;
     const float minSide = areaScale > 0 && canvasScale > 0 ? kMinTouch * canvasScale / areaScale : kMinTouch;
     const Platform::Vec2 areaSize = area.Size();
     const CartGrid grid = PlanGrid(areaSize, goods.size(), minSide);
