@@ -93,11 +93,7 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
         m_cache.Sweep();
         m_lastSweep = m_drawCount;
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    bool resized = w != m_screen.x1 || h != m_screen.y1;
-    m_height = h;
-    m_screen = {0, 0, w, h};
+    bool resized = MeasureScreen();
     const SceneInfo& scene = runtime.ActiveScene();
     bool newScene = scene.buildIndex != m_sceneIndex || scene.name != m_scene;
     if (newScene) {
@@ -148,13 +144,19 @@ void Drawer::DecodeTogether() {
     m_stats = stats;
 }
 
+bool Drawer::MeasureScreen() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    bool resized = w != m_screen.x1 || h != m_screen.y1;
+    m_height = h;
+    m_screen = {0, 0, w, h};
+    return resized;
+}
+
 void Drawer::Prepare(Runtime& runtime) {
     // A step of the cache's clock of its own, so that the last scene's pictures are let go first.
     m_cache.SetFrame(++m_drawCount);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    m_height = h;
-    m_screen = {0, 0, w, h};
+    MeasureScreen();
     TopObjectsInDrawOrder(runtime, m_tops);
     DecodeTogether();
 }

@@ -114,6 +114,8 @@ class Drawer {
     void DrawObject(SceneObject& obj, float parentAlpha, Clip clip);
     // Decodes the picture files the top objects need, together (a new scene's first frame).
     void DecodeTogether();
+    // Takes the renderer's output size as the screen; true when it differs from the last one.
+    bool MeasureScreen();
     void DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip);
     void DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip);
     // Adds the quad to the frame's list of draws.
