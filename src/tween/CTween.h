@@ -59,6 +59,8 @@ template <class T> class CTween {
     bool IsPlaying() const { return m_lerper.has_value(); }
     bool IsPaused() const { return m_isPaused; }
     int CurrentIndex() const { return m_values.CurIdx; }
+    // The segment being played, null when not playing.
+    const TweenLerpData* PlayingSegment() const { return m_playing; }
 
     // Restarts from scratch when already playing.
     void Play(std::vector<TweenLerpData> lerpData, LoopData loopData) {
@@ -99,6 +101,7 @@ template <class T> class CTween {
         if (m_isPaused) return true;
         if (!m_lerper) return false;
         if (m_lerper->Lerping(dt)) {
+            m_playing = m_lerper->Current();
             SetValues();
             return true;
         }
@@ -118,6 +121,7 @@ template <class T> class CTween {
     // Ends the play, keeping its segment list for the next one.
     void Release() {
         if (!m_lerper) return;
+        m_playing = nullptr;
         m_spareSegments = m_lerper->TakeNodes();
         m_lerper.reset();
     }
@@ -125,6 +129,8 @@ template <class T> class CTween {
     std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
     // What a frame reads, side by side.
     ITweenTarget<T>* m_target = nullptr;
+    // The lerper's segment as of the last frame it played.
+    const TweenLerpData* m_playing = nullptr;
     bool m_isPaused = false;
     T m_values;
     std::optional<TweenLerper> m_lerper;

@@ -23,7 +23,9 @@ template <class T> class CTweenBase : public ITween {
     void FastForward() override { m_tween.FastForward(); }
     // The callback runs on every call that finds the tween finished, also after the first.
     bool UpdateTween(float dt) override {
-        if (m_tween.UpdateTween(dt)) return true;
+        bool running = m_tween.UpdateTween(dt);
+        m_frameMemory = m_tween.PlayingSegment();
+        if (running) return true;
         if (m_callback) m_callback();
         return false;
     }

@@ -27,11 +27,12 @@ void TweenChunk::Start() {
 namespace {
 // Each tween lives on its own on the heap, so a frame over thousands of them would wait on
 // memory for each in turn: the first two lines of the tween that many places ahead are asked for
-// early, which is where a tween keeps what its frame reads.
+// early, which is where a tween keeps what its frame reads, and half as far ahead, the memory the
+// tween names for its next frame (by then its own lines have come in).
 constexpr std::size_t kPrefetchAhead = 8;
 
-void PrefetchTween(const ITween* tween) {
-    const char* at = reinterpret_cast<const char*>(tween);
+void PrefetchLines(const void* memory) {
+    const char* at = static_cast<const char*>(memory);
     __builtin_prefetch(at);
     __builtin_prefetch(at + 64);
 }
@@ -41,7 +42,11 @@ bool TweenChunk::UpdateChunk(float dt) {
     bool running = false;
     // By index: a tween's own callback may take tweens out of this chunk.
     for (std::size_t i = 0; i < m_tweens.Size(); ++i) {
-        if (i + kPrefetchAhead < m_tweens.Size()) PrefetchTween(m_tweens[i + kPrefetchAhead]);
+        if (i + kPrefetchAhead < m_tweens.Size()) PrefetchLines(m_tweens[i + kPrefetchAhead]);
+        if (i + kPrefetchAhead / 2 < m_tweens.Size()) {
+            const void* frame = m_tweens[i + kPrefetchAhead / 2]->FrameMemory();
+            if (frame) PrefetchLines(frame);
+        }
         running = m_tweens[i]->UpdateTween(dt) || running;
     }
     if (!running && m_callback) m_callback();

@@ -23,6 +23,13 @@ class ITween {
     virtual void FastForward() = 0;
     // True while the tween still runs.
     virtual bool UpdateTween(float dt) = 0;
+
+    // What the next frame of this tween reads besides the tween itself (null when not known),
+    // for its player to ask memory for ahead of time; it may be stale, as it is never read.
+    const void* FrameMemory() const { return m_frameMemory; }
+
+  protected:
+    const void* m_frameMemory = nullptr;
 };
 
 } // namespace Talvero

@@ -25,6 +25,8 @@ class TweenLerper {
     void FastForward();
 
     int CurrentLoop() const { return m_curLoop; }
+    // The segment being played, null without segments.
+    const TweenLerpData* Current() const { return m_current; }
     const std::vector<TweenLerpData>& Nodes() const { return m_nodes; }
     // The segments, moved out (the lerper is done with them).
     std::vector<TweenLerpData> TakeNodes() {
