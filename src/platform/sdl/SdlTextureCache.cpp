@@ -18,8 +18,8 @@
 namespace Platform::Sdl {
 
 namespace {
-// Entries not used for this many frames are let go.
-constexpr unsigned KeepFrames = 120;
+// Entries not used in this many drawn frames are let go.
+constexpr unsigned KeepDraws = 120;
 // A decoded picture file is let go this many frames after pictures were last made of it, or after
 // the next frame when it is bigger than this (a backdrop: tens of megabytes, rarely made anew).
 constexpr unsigned KeepDecodedFrames = 30;
@@ -156,7 +156,7 @@ void TextureCache::MakeRoom(size_t bytes) {
     size_t budget = Budget();
     while (m_textureBytes + bytes > budget) {
         // The entry used longest ago, of any kind; what this frame draws stays.
-        unsigned oldest = m_frame;
+        unsigned oldest = m_draw;
         int kind = -1;
         auto find = [&](auto& cache, int k) {
             for (auto& [key, e] : cache)
@@ -186,6 +186,7 @@ void TextureCache::MakeRoom(size_t bytes) {
 void TextureCache::SetFrame(unsigned frame) {
     if (frame == m_frame) return;
     m_frame = frame;
+    ++m_draw;
     ReleaseLarge();
 }
 
@@ -243,7 +244,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
     if (it != m_sources.end()) {
         Source& s = it->second;
         if (s.pixels == pixels && s.version == version && s.file == sprite.File()) {
-            s.lastUsed = m_frame;
+            s.lastUsed = m_draw;
             return &s;
         }
     }
@@ -253,7 +254,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
     s.pixels = pixels;
     s.version = version;
     s.generation = m_nextGeneration++;
-    s.lastUsed = m_frame;
+    s.lastUsed = m_draw;
     if (const auto& tex = sprite.GetTexture()) {
         if (tex->width > 0 && tex->height > 0 &&
             tex->rgba.size() >= static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4) {
@@ -283,12 +284,11 @@ void TextureCache::BeginCollect() {
 
 void TextureCache::EndCollect() {
     m_collecting = false;
-    // What the frame does not draw belonged to the last scene.
-    const auto old = [this](unsigned lastUsed) { return lastUsed < m_frame; };
-    DropTextures(m_pictures, m_textureBytes, old);
-    DropTextures(m_turned, m_textureBytes, old);
-    DropTextures(m_texts, m_textureBytes, old);
-    std::erase_if(m_sources, [&old](const auto& entry) { return old(entry.second.lastUsed); });
+    // The last scenes' pictures stay for a scene that comes back, as far as the frame's own fit.
+    size_t wanted = 0;
+    for (const Requested& r : m_requested)
+        wanted += static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
+    MakeRoom(wanted);
 
     // The biggest files first, as many as the decoding budget holds; the rest decode one by one
     // when their pictures are made.
@@ -367,7 +367,7 @@ TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TextureP
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++m_builds.pictures;
     Picture& pic = m_pictures[key];
-    pic = Picture{std::move(texture), opaque, m_frame, 0};
+    pic = Picture{std::move(texture), opaque, m_draw, 0};
     Account(pic.bytes, static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4);
     return &pic;
 }
@@ -448,7 +448,7 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
     PictureKey key{&sprite, source.generation, width, height};
     auto it = m_pictures.find(key);
     if (it != m_pictures.end()) {
-        it->second.lastUsed = m_frame;
+        it->second.lastUsed = m_draw;
         return &it->second;
     }
     if (m_collecting) {
@@ -502,7 +502,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
         Turned& t = it->second;
         if (t.sprite == &sprite && t.generation == source.generation && t.a == world.a && t.b == world.b &&
             t.c == world.c && t.d == world.d && t.rect == r) {
-            t.lastUsed = m_frame;
+            t.lastUsed = m_draw;
             return t.texture ? &t : nullptr;
         }
     }
@@ -564,7 +564,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     t.width = tw;
     t.height = th;
     t.opaque = false;
-    t.lastUsed = m_frame;
+    t.lastUsed = m_draw;
     if (!t.texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -609,7 +609,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
         TextEntry& e = it->second;
         if (e.pixelSize == pixelSize && e.wrap == wrap && e.bold == text.Bold() &&
             e.align == text.Alignment() && e.text == text.GetText()) {
-            e.lastUsed = m_frame;
+            e.lastUsed = m_draw;
             return e.texture ? &e : nullptr;
         }
     }
@@ -621,7 +621,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
     e.wrap = wrap;
     e.bold = text.Bold();
     e.align = text.Alignment();
-    e.lastUsed = m_frame;
+    e.lastUsed = m_draw;
     TTF_Font* font = Font(e.bold, pixelSize);
     if (!font) return nullptr;
     int col = static_cast<int>(e.align) % 3;
@@ -644,7 +644,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
 
 void TextureCache::Sweep() {
     ReleaseLarge();
-    auto old = [this](unsigned lastUsed) { return lastUsed + KeepFrames < m_frame; };
+    auto old = [this](unsigned lastUsed) { return lastUsed + KeepDraws < m_draw; };
     // Decoded pictures are kept only while pictures of them are being made.
     for (auto& [sprite, source] : m_sources)
         if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) Release(source.decoded);
@@ -656,7 +656,7 @@ void TextureCache::Sweep() {
     Release(m_pixels);
     Release(m_turnedPixels);
     for (auto it = m_drawn.begin(); it != m_drawn.end();)
-        it = old(it->second.frame) ? m_drawn.erase(it) : std::next(it);
+        it = it->second.frame + KeepDraws < m_frame ? m_drawn.erase(it) : std::next(it);
 }
 
 } // namespace Platform::Sdl

@@ -95,9 +95,10 @@ class TextureCache {
     // A new renderer (the frame was resized): every texture is dropped.
     void SetRenderer(SDL_Renderer* renderer);
     SDL_Renderer* Renderer() const { return m_renderer; }
-    // The frame count entries are stamped with when used: it moves on with the game's frames,
-    // so that entries age while nothing is drawn (headless runs draw only their screenshots).
-    // Decoded copies of big pictures are let go once the frame after their decoding is over.
+    // The game's frame count, once a drawn frame: decoded copies age with the game's frames (so
+    // that headless runs, which draw only their screenshots, let them go too); big ones are let
+    // go once the frame after their decoding is over. Textures age with the frames drawn, so a
+    // headless run keeps the pictures of a scene it comes back to, within the budget.
     void SetFrame(unsigned frame);
 
     Source* SourceFor(const Sprite& sprite);
@@ -115,9 +116,9 @@ class TextureCache {
     TextEntry* TextFor(const Text& text, int pixelSize, int wrap);
 
     // The first frame of a scene: between these two, nothing is made; the picture files the frame
-    // would decode and the pictures it would make are noted instead. EndCollect lets go of what
-    // the frame does not draw (the last scene's pictures), then decodes the noted files and makes
-    // the noted pictures together on a few threads.
+    // would decode and the pictures it would make are noted instead. EndCollect makes room for
+    // the noted pictures (letting go of the last scenes' pictures used longest ago), then decodes
+    // the noted files and makes the noted pictures together on a few threads.
     void BeginCollect();
     void EndCollect();
 
@@ -185,6 +186,8 @@ class TextureCache {
     bool m_lockable;
     std::string m_fontsDir;
     unsigned m_frame = 0;
+    // Frames drawn: the clock of the entries' lastUsed.
+    unsigned m_draw = 0;
     std::uint64_t m_nextGeneration = 1;
     Builds m_builds;
     size_t m_textureBytes = 0;

@@ -129,4 +129,48 @@ TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
     EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
 }
 
+TEST(TextureCache, KeepsPicturesBetweenFramesDrawnFarApartAndForASceneThatComesBack) {
+    // Two scenes of one big picture each (1.4 MB decoded: let go soon after use), drawn as a
+    // headless run draws them: hundreds of frames apart.
+    std::string dir = FreshDir("comeback");
+    std::filesystem::create_directories(dir + "/scenes");
+    std::filesystem::create_directories(dir + "/resources/pics");
+    WriteText(dir + "/scenes/build.json", R"({"scenes": ["a", "b"]})");
+    for (const char* name : {"a", "b"})
+        WriteText(dir + "/scenes/" + name + ".json", std::string(R"({"objects": [{"name": "Canvas",
+            "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
+            "children": [{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
+                          "scripts": [{"type": "Image", "m_sprite": "pics/)") + name + R"("}]}]}]})");
+    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/a.png", Png::Encode(*Solid(600, 0, 160, 255))));
+    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/b.png", Png::Encode(*Solid(600, 255, 80, 0))));
+    Drawn d(dir);
+    Sdl::Drawer& drawer = *d.drawer;
+    auto drawLater = [&] {
+        d.rt.Run(300);
+        drawer.Draw(d.rt);
+    };
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 0) << "the picture was kept between the two frames";
+
+    ASSERT_TRUE(d.rt.LoadSceneNow("b"));
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
+    EXPECT_EQ(d.At(320, 180), (Rgb{255, 80, 0}));
+    // Back in the first scene, its picture is drawn as kept, without its file.
+    std::filesystem::remove(dir + "/resources/pics/a.png");
+    ASSERT_TRUE(d.rt.LoadSceneNow("a"));
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 0);
+    EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
+
+    // With room for one picture only, the last scene's goes when the next is made.
+    drawer.SetTextureBudget(300 * 300 * 4);
+    ASSERT_TRUE(d.rt.LoadSceneNow("b"));
+    drawLater();
+    EXPECT_EQ(drawer.CachedPictures(), 1u);
+    EXPECT_EQ(d.At(320, 180), (Rgb{255, 80, 0}));
+}
+
 } // namespace
