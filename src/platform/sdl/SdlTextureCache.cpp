@@ -284,12 +284,6 @@ void TextureCache::BeginCollect() {
 
 void TextureCache::EndCollect() {
     m_collecting = false;
-    // The last scenes' pictures stay for a scene that comes back, as far as the frame's own fit.
-    size_t wanted = 0;
-    for (const Requested& r : m_requested)
-        wanted += static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
-    MakeRoom(wanted);
-
     // The biggest files first, as many as the decoding budget holds; the rest decode one by one
     // when their pictures are made.
     std::sort(m_collected.begin(), m_collected.end(), [](const Collected& a, const Collected& b) {
@@ -305,6 +299,11 @@ void TextureCache::EndCollect() {
         ++count;
     }
     m_collected.resize(count);
+    // The last scenes' pictures stay for a scene that comes back, as far as the budget holds them
+    // beside the frame's own pictures and, while they are made, the decoded files.
+    for (const Requested& r : m_requested)
+        bytes += static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
+    MakeRoom(bytes);
     // Files are read here, where a failure is logged; only the decoding runs on the threads.
     for (Collected& c : m_collected)
         if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
