@@ -310,7 +310,8 @@ void TextureCache::EndCollect() {
     RunTogether(m_collected.size(), [this](size_t i) {
         Collected& c = m_collected[i];
         c.decoded = !c.bytes.empty() &&
-                    Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque);
+                    Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque,
+                                      Png::Origin::Shipped);
     });
     for (Collected& c : m_collected) {
         Source& s = *c.source;
@@ -372,13 +373,14 @@ TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TextureP
 }
 
 bool TextureCache::Decode(const Sprite& sprite, Source& s) {
-    // PNG files straight into the pixels kept; other formats through the image loader.
+    // PNG files straight into the pixels kept; other formats through the image loader. A sprite's
+    // file is one of the game's own, in its resources folder.
     PixelBytes rgba;
     int width = 0, height = 0;
     bool opaque = false;
     std::string error = "cannot read the file";
     if (auto bytes = Files::ReadAllBytes(sprite.File())) {
-        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height, opaque)) {
+        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height, opaque, Png::Origin::Shipped)) {
             rgba.clear();
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
