@@ -72,7 +72,7 @@ bool Backend::Open(const BackendOptions& options) {
         return false;
     }
     m_runtime.SetScreenSize({static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
-    m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), options.fontsDir);
+    m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), m_screen.Frame(), options.fontsDir);
     // The graphics driver's back buffer does not keep the last frame: each is drawn whole.
     m_drawer->SetKeepsFrame(!m_screen.IsAccelerated());
     // In a window a scene's pictures are made as it loads, so that its first frame is drawn as
@@ -105,7 +105,7 @@ bool Backend::Frame() {
             return false;
         }
         if (ev.resized && m_screen.Resize(ev.width, ev.height)) {
-            m_drawer->SetRenderer(m_screen.Renderer());
+            m_drawer->SetRenderer(m_screen.Renderer(), m_screen.Frame());
             m_runtime.SetScreenSize(
                 {static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
         }

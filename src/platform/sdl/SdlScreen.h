@@ -31,6 +31,8 @@ class Screen {
     // A new frame of that size; the renderer changes (textures made for the old one are gone).
     bool Resize(int width, int height);
     SDL_Renderer* Renderer() const { return m_renderer; }
+    // The surface the software renderer draws into; null with an accelerated renderer.
+    SDL_Surface* Frame() const { return m_frame; }
     SDL_Window* Window() const { return m_window; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }

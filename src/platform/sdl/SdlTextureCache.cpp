@@ -210,6 +210,10 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
     m_lockable = IsSoftware(renderer);
 }
 
+int TextureCache::Access() const {
+    return m_lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -217,9 +221,7 @@ bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
 
 template <class Fill>
 TexturePtr TextureCache::MakeTexture(int width, int height, Fill&& fill) {
-    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                   m_lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
-                                   height));
+    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), width, height));
     if (!t) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return t;
@@ -551,8 +553,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     }
     if (!t.texture) MakeRoom(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
     if (!t.texture)
-        t.texture.reset(
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th));
+        t.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), tw, th));
     t.sprite = &sprite;
     t.generation = source.generation;
     t.a = world.a;
@@ -633,7 +634,12 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
                                                        static_cast<Uint32>(wrap));
     if (!surf) return nullptr; // nothing drawable (only spaces, or a bad string)
     MakeRoom(static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4);
-    e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
+    if (surf->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        e.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), surf->w, surf->h));
+        if (e.texture) SDL_UpdateTexture(e.texture.get(), nullptr, surf->pixels, surf->pitch);
+    } else {
+        e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
+    }
     e.width = surf->w;
     e.height = surf->h;
     SDL_FreeSurface(surf);

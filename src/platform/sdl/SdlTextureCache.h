@@ -160,6 +160,9 @@ class TextureCache {
         float a = 0, b = 0, c = 0, d = 0;
         unsigned frame = 0;
     };
+    // How textures are made: on a software renderer every one hands out its own pixels (the
+    // drawer blends from them in place).
+    int Access() const;
     // A texture whose pixels fill(pixels, strideInWords) writes.
     template <class Fill>
     TexturePtr MakeTexture(int width, int height, Fill&& fill);

@@ -39,8 +39,8 @@ struct Drawn {
         EXPECT_TRUE(rt.LoadBuildList());
         EXPECT_TRUE(!rt.BuildList().empty() && rt.LoadSceneNow(rt.BuildList().front()));
         EXPECT_TRUE(screen.OpenHeadless(640, 360));
-        drawer =
-            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), screen.Frame(),
+                                               std::string(BuildPaths::Assets()) + "/fonts");
     }
     static RuntimeOptions Options(const std::string& assets) {
         RuntimeOptions o;
