@@ -9,6 +9,8 @@ namespace Platform::Sdl {
 namespace {
 // pixman's transforms work in 16.16 fixed point: scaled blits reach no further than this.
 constexpr int MaxScaledCoordinate = 32767;
+// Translucent pictures are blended this many rows at a time (the rows stay in the cache).
+constexpr int BandRows = 32;
 
 std::uint8_t Times(std::uint8_t x, std::uint8_t y) {
     return static_cast<std::uint8_t>((x * y + 127) / 255);
@@ -161,38 +163,42 @@ bool Blender::Copy(SDL_Texture* texture, Look look, const SDL_Rect& dst, const S
         }
         break;
     case Look::Any: {
-        // Straight alpha: the colours as if opaque, through the texture's alpha times the fade,
-        // made for the part of the texture the blit reads.
-        int x0 = sx, y0 = sy, x1 = sx + to.w, y1 = sy + to.h;
-        if (scaled) {
-            // The pixel sampled for dst's pixel i, give or take one for pixman's rounding.
-            auto step = [](int i, pixman_fixed_t s) {
-                return static_cast<int>((i * static_cast<long long>(s) + s / 2) >> 16);
-            };
-            x0 = std::max(0, step(sx, transform.matrix[0][0]) - 1);
-            y0 = std::max(0, step(sy, transform.matrix[1][1]) - 1);
-            x1 = std::min(tw, step(sx + to.w - 1, transform.matrix[0][0]) + 2);
-            y1 = std::min(th, step(sy + to.h - 1, transform.matrix[1][1]) + 2);
-        }
-        int stride = (tw + 3) & ~3;
-        size_t words = static_cast<size_t>(stride / 4) * static_cast<size_t>(th);
-        if (m_alpha.size() < words) m_alpha.resize(words);
-        pixman_image_t* texAlpha = ViewOf(pixels, tw, th, pitch, PIXMAN_a8r8g8b8, false);
-        pixman_image_t* alpha = ViewOf(m_alpha.data(), tw, th, stride, PIXMAN_a8, false);
-        pixman_image_t* mask = view(m_alpha.data(), stride, PIXMAN_a8);
-        pixman_image_t* src = view(pixels, pitch, PIXMAN_x8r8g8b8);
-        if (texAlpha && alpha && mask && src && x1 > x0 && y1 > y0) {
-            pixman_image_composite32(PIXMAN_OP_SRC, texAlpha, nullptr, alpha, x0, y0, 0, 0, x0, y0, x1 - x0,
-                                     y1 - y0);
-            if (a != 255) {
-                SetSolid(0, 0, 0, a);
-                pixman_image_composite32(PIXMAN_OP_IN, m_solid, nullptr, alpha, 0, 0, 0, 0, x0, y0, x1 - x0,
-                                         y1 - y0);
+        // Straight alpha, which pixman does not read: the colours as if opaque, through the
+        // texture's alpha times the fade, a band of rows at a time. A scaled blit is sampled into
+        // the band at its drawn size first.
+        int fw = m_frame->w, alphaStride = (fw + 3) & ~3;
+        if (scaled) m_band.resize(static_cast<size_t>(fw) * BandRows);
+        if (a != 255) m_bandAlpha.resize(static_cast<size_t>(alphaStride / 4) * BandRows);
+        pixman_image_t* sampled = scaled ? view(pixels, pitch, PIXMAN_a8r8g8b8) : nullptr;
+        const void* from = scaled ? static_cast<const void*>(m_band.data()) : pixels;
+        int fromWidth = scaled ? fw : tw, fromHeight = scaled ? BandRows : th, fromStride = scaled ? fw * 4 : pitch;
+        pixman_image_t* colours = ViewOf(from, fromWidth, fromHeight, fromStride, PIXMAN_x8r8g8b8, false);
+        pixman_image_t* alphas = ViewOf(from, fromWidth, fromHeight, fromStride, PIXMAN_a8r8g8b8, false);
+        pixman_image_t* faded =
+            a != 255 ? ViewOf(m_bandAlpha.data(), fw, BandRows, alphaStride, PIXMAN_a8, false) : nullptr;
+        if (!colours || !alphas || (scaled && !sampled) || (a != 255 && !faded)) break;
+        SetSolid(0, 0, 0, a);
+        for (int row = 0; row < to.h; row += BandRows) {
+            int rows = std::min(BandRows, to.h - row);
+            // Where the band's pixels are read from.
+            int x = sx, y = sy + row;
+            if (scaled) {
+                pixman_image_composite32(PIXMAN_OP_SRC, sampled, nullptr, alphas, sx, sy + row, 0, 0, 0, 0, to.w,
+                                         rows);
+                x = y = 0;
             }
-            pixman_image_composite32(PIXMAN_OP_OVER, src, mask, m_frameImage, sx, sy, sx, sy, to.x, to.y,
-                                     to.w, to.h);
-            drawn = true;
+            pixman_image_t* mask = alphas;
+            int mx = x, my = y;
+            if (faded) {
+                pixman_image_composite32(PIXMAN_OP_SRC, alphas, nullptr, faded, x, y, 0, 0, 0, 0, to.w, rows);
+                pixman_image_composite32(PIXMAN_OP_IN, m_solid, nullptr, faded, 0, 0, 0, 0, 0, 0, to.w, rows);
+                mask = faded;
+                mx = my = 0;
+            }
+            pixman_image_composite32(PIXMAN_OP_OVER, colours, mask, m_frameImage, x, y, mx, my, to.x, to.y + row,
+                                     to.w, rows);
         }
+        drawn = true;
         break;
     }
     }

@@ -68,8 +68,10 @@ class Blender {
     // One pixel, repeated: a solid colour whose value is written before each use.
     std::uint32_t m_solidPixel = 0;
     pixman_image_t* m_solid = nullptr;
-    // A translucent picture's alpha times the fade, at the texture's size.
-    std::vector<std::uint32_t> m_alpha;
+    // A band of rows of a translucent picture: sampled at its drawn size, and its alpha times
+    // the fade; as wide as the frame.
+    std::vector<std::uint32_t> m_band;
+    std::vector<std::uint32_t> m_bandAlpha;
     std::array<View, 32> m_views{};
     unsigned m_uses = 0;
 };
