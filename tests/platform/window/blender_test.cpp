@@ -90,41 +90,19 @@ struct CopyCase {
     SDL_Color color;
 };
 
+// clang-format off
 const CopyCase g_copies[] = {
     {"opaque faded", Look::Opaque, 60, 40, {10, 12, 60, 40}, {0, 0, W, H}, {255, 255, 255, 120}},
     {"translucent faded", Look::Any, 60, 40, {10, 12, 60, 40}, {0, 0, W, H}, {255, 255, 255, 150}},
-    {"translucent faded, cut by the clip",
-     Look::Any,
-     60,
-     40,
-     {10, 12, 60, 40},
-     {30, 20, 25, 100},
-     {255, 255, 255, 90}},
-    {"translucent faded, reaching off the frame",
-     Look::Any,
-     60,
-     40,
-     {-20, 100, 60, 40},
-     {0, 0, W, H},
-     {255, 255, 255, 200}},
+    {"translucent faded, cut", Look::Any, 60, 40, {10, 12, 60, 40}, {30, 20, 25, 100}, {255, 255, 255, 90}},
+    {"translucent faded, off the frame", Look::Any, 60, 40, {-20, 100, 60, 40}, {0, 0, W, H}, {255, 255, 255, 200}},
     {"translucent shrunk", Look::Any, 64, 64, {5, 5, 45, 51}, {0, 0, W, H}, {255, 255, 255, 255}},
-    {"translucent grown and faded, taller than a band",
-     Look::Any,
-     40,
-     30,
-     {20, 3, 70, 110},
-     {0, 0, W, H},
-     {255, 255, 255, 90}},
+    {"translucent grown and faded, many bands", Look::Any, 40, 30, {20, 3, 70, 110}, {0, 0, W, H}, {255, 255, 255, 90}},
     {"opaque shrunk and faded", Look::Opaque, 90, 70, {40, 30, 77, 61}, {0, 0, W, H}, {255, 255, 255, 60}},
     {"text in its colour", Look::White, 50, 20, {30, 40, 50, 20}, {0, 0, W, H}, {30, 120, 200, 255}},
-    {"text in its colour, faded and cut",
-     Look::White,
-     50,
-     20,
-     {30, 40, 50, 20},
-     {40, 0, 100, 55},
-     {200, 40, 10, 80}},
+    {"text in its colour, faded and cut", Look::White, 50, 20, {30, 40, 50, 20}, {40, 0, 100, 55}, {200, 40, 10, 80}},
 };
+// clang-format on
 
 void PrintTo(const CopyCase& c, std::ostream* os) {
     *os << c.name;
