@@ -25,7 +25,9 @@ template <class T> class CTween {
         ConnectFrame();
     }
     // A target the caller keeps alive for the tween's life.
-    CTween(ITweenTarget<T>* target, std::string id) : m_target(target), m_id(std::move(id)) { ConnectFrame(); }
+    CTween(ITweenTarget<T>* target, std::string id) : m_target(target), m_id(std::move(id)) {
+        ConnectFrame();
+    }
     // These start playing at once.
     CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData, LoopData loopData)
         : m_target(target) {
@@ -126,7 +128,8 @@ template <class T> class CTween {
     }
     void ConnectFrame() {
         m_frame.SetHolder(m_values.TargetData);
-        m_frame.SetOutput(m_target != nullptr, m_target ? m_target->ValueStore(m_values) : nullptr, T::ValueCount);
+        m_frame.SetOutput(m_target != nullptr, m_target ? m_target->ValueStore(m_values) : nullptr,
+                          T::ValueCount);
     }
     // Ends the play, keeping its segment list for the next one.
     void Release() {

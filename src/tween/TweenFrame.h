@@ -31,8 +31,8 @@ class TweenFrame {
         m_from = start;
         m_delta = TweenValues::Difference(end, start);
         m_ease = ease;
-        std::size_t lanes = start.size() < m_outLanes ? start.size() : m_outLanes;
-        m_outBytes = m_out ? static_cast<std::uint8_t>(lanes * sizeof(float)) : 0;
+        std::size_t count = start.size() < m_outLanes ? start.size() : m_outLanes;
+        m_outCount = m_out ? static_cast<std::uint8_t>(count) : 0;
         m_lerping = true;
     }
     // Nothing interpolates (the segment ended, or another one is up).
@@ -71,20 +71,23 @@ class TweenFrame {
     const void* Output() const { return m_out; }
 
   private:
+    template <std::size_t Count> void Copy() const {
+        std::memcpy(m_out, m_holder->data(), Count * sizeof(float));
+    }
+    // A constant size in each case, so that each copy is a store or two.
     void WriteOut() const {
-        // Constant sizes, so that each copy is a store or two.
-        switch (m_outBytes) {
-        case 8:
-            std::memcpy(m_out, m_holder->data(), 8);
+        switch (m_outCount) {
+        case 2:
+            Copy<2>();
+            break;
+        case 1:
+            Copy<1>();
+            break;
+        case 3:
+            Copy<3>();
             break;
         case 4:
-            std::memcpy(m_out, m_holder->data(), 4);
-            break;
-        case 16:
-            std::memcpy(m_out, m_holder->data(), 16);
-            break;
-        case 12:
-            std::memcpy(m_out, m_holder->data(), 12);
+            Copy<4>();
             break;
         default:
             break;
@@ -98,7 +101,8 @@ class TweenFrame {
     bool m_paused = false;
     bool m_quickOutput = false;
     std::uint8_t m_outLanes = 0;
-    std::uint8_t m_outBytes = 0;
+    // How many of the values go to m_out in this interpolation.
+    std::uint8_t m_outCount = 0;
     TweenValues m_from;
     TweenValues::Lanes m_delta{};
     TweenValues* m_holder = nullptr;

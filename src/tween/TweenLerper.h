@@ -11,7 +11,8 @@ namespace Talvero {
 // interpolates in a frame record its owner keeps.
 class TweenLerper {
   public:
-    TweenLerper(ITweenTargetData& target, TweenFrame& frame, std::vector<TweenLerpData> nodes, LoopData loopData);
+    TweenLerper(ITweenTargetData& target, TweenFrame& frame, std::vector<TweenLerpData> nodes,
+                LoopData loopData);
     // It points into its own segment list.
     TweenLerper(const TweenLerper&) = delete;
     TweenLerper& operator=(const TweenLerper&) = delete;
