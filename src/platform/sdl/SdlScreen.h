@@ -41,8 +41,6 @@ class Screen {
     void Present();
     // The frame as RGB bytes, rows from the top.
     bool ReadPixels(std::vector<std::uint8_t>& rgb);
-    // Writes the frame as a PNG file (through a temporary file, then renamed).
-    bool SavePng(const std::string& file, std::string& error);
 
   private:
     bool MakeFrame(int width, int height);
@@ -57,8 +55,5 @@ class Screen {
     // The window's own renderer draws the frame: no surface in memory.
     bool m_accelerated = false;
 };
-
-// Writes RGB bytes (rows from the top) as a PNG file, through a temporary file.
-bool WritePng(const std::string& file, const std::uint8_t* rgb, int width, int height, std::string& error);
 
 } // namespace Platform::Sdl
