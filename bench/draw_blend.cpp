@@ -2,7 +2,7 @@
 // renderer and by the drawer's own blending (Blender), in nanoseconds a pixel drawn: a
 // full-screen fill at alpha 180 (a panel's dimmed background), and an 800 x 533 picture (a panel)
 // opaque or translucent, at its size or scaled from 900 x 600, faded to alpha 150 or not, and
-// an 800 x 60 text in its colour.
+// an 800 x 60 text in its colour; and the opaque background, a 2560 x 720 picture cut by the frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -111,6 +111,27 @@ BENCHMARK(BM_FadedBlit)
     ->Args({1, 2, 0, 255})
     ->Args({0, 2, 0, 150})
     ->Args({1, 2, 0, 150});
+
+// Argument: 0 SDL, 1 the blender.
+void BM_OpaqueCopy(benchmark::State& state) {
+    Frame f;
+    SDL_Texture* t = f.Texture(2560, 720, Look::Opaque);
+    SDL_Rect dst{-640, 0, 2560, 720}, all{0, 0, W, H};
+    bool drawn = true;
+    for (auto _ : state) {
+        if (state.range(0)) {
+            drawn = f.blender.Copy(t, Look::Opaque, dst, all, 255, 255, 255, 255) && drawn;
+        } else {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(f.screen.Renderer(), t, nullptr, &dst);
+            SDL_RenderFlush(f.screen.Renderer());
+        }
+    }
+    SDL_DestroyTexture(t);
+    if (!drawn) state.SkipWithError("left to SDL");
+    PerPixel(state, static_cast<long long>(W) * H);
+}
+BENCHMARK(BM_OpaqueCopy)->ArgNames({"blender"})->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -152,8 +152,8 @@ bool Blender::Copy(SDL_Texture* texture, Look look, const SDL_Rect& dst, const S
         }
         break;
     case Look::Opaque:
-        // Its own premultiplied form: straight through the fade (read without its alpha where
-        // pixman is quicker so).
+        // Its own premultiplied form: copied, or straight through the fade (read without its
+        // alpha where pixman is quicker so).
         if (pixman_image_t* src = view(pixels, pitch, scaled ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8)) {
             SetSolid(0, 0, 0, a);
             pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src,

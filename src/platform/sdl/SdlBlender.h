@@ -13,8 +13,10 @@ namespace Platform::Sdl {
 
 // Blends translucent fills and faded or tinted blits into the frame a software renderer draws
 // into, with pixman's vector code: SDL's software renderer draws these one pixel at a time, many
-// times slower than its plain blits. The results differ from SDL's by rounding only (at most a
-// step or two per channel); a scaled blit samples the same texture pixels as SDL's unclipped one.
+// times slower than its plain blits. Opaque pictures are copied too (pixman copies at memory
+// speed, SDL converts pixel by pixel). The results differ from SDL's by rounding only (SDL
+// rounds down, up to three steps a channel); a scaled blit samples the same texture pixels as
+// SDL's unclipped one.
 //
 // Textures are read in place, so only streaming ARGB8888 textures of a software renderer are
 // blended here (it hands out their own pixels). What cannot be blended here returns false and is
@@ -44,7 +46,8 @@ class Blender {
     bool Fill(const SDL_Rect& dst, const SDL_Rect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b,
               std::uint8_t a);
     // Draws the texture into dst, cut to the clip, over what is there: its colours times (r, g, b)
-    // and its alpha times a, as SDL's blend mode does; scaled (nearest) when dst has another size.
+    // and its alpha times a, as SDL's blend mode does (an opaque one at alpha 255 replaces what is
+    // there); scaled (nearest) when dst has another size.
     bool Copy(SDL_Texture* texture, Look look, const SDL_Rect& dst, const SDL_Rect& clip, std::uint8_t r,
               std::uint8_t g, std::uint8_t b, std::uint8_t a);
 

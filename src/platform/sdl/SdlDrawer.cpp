@@ -285,8 +285,10 @@ void Drawer::Replay(const Command& c, const Clip& area) {
     if (clip.Empty()) return;
     SetClip(clip);
     SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    // Blended into the frame here: what SDL has queued is drawn first.
-    bool blended = c.blend && c.kind != Command::Kind::Geometry && m_blender.Ready();
+    // Drawn into the frame here (translucent fills, every blit but turned ones): what SDL has
+    // queued is drawn first.
+    bool blended = (c.blend || c.kind == Command::Kind::Copy) && c.kind != Command::Kind::Geometry &&
+                   m_blender.Ready();
     SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
     SDL_Rect cut{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
     if (blended) SDL_RenderFlush(m_renderer);

@@ -92,6 +92,8 @@ struct CopyCase {
 
 // clang-format off
 const CopyCase g_copies[] = {
+    {"opaque", Look::Opaque, 60, 40, {-7, 12, 60, 40}, {0, 0, W, H}, {255, 255, 255, 255}},
+    {"opaque grown", Look::Opaque, 60, 40, {10, 12, 97, 83}, {0, 0, W, H}, {255, 255, 255, 255}},
     {"opaque faded", Look::Opaque, 60, 40, {10, 12, 60, 40}, {0, 0, W, H}, {255, 255, 255, 120}},
     {"translucent faded", Look::Any, 60, 40, {10, 12, 60, 40}, {0, 0, W, H}, {255, 255, 255, 150}},
     {"translucent faded, cut", Look::Any, 60, 40, {10, 12, 60, 40}, {30, 20, 25, 100}, {255, 255, 255, 90}},
