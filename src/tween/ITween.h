@@ -4,8 +4,6 @@
 
 namespace Talvero {
 
-class TweenFrame;
-
 // Called once a tween or a chunk of tweens has finished.
 using OnCompleteCallback = std::function<void()>;
 
@@ -26,12 +24,12 @@ class ITween {
     // True while the tween still runs.
     virtual bool UpdateTween(float dt) = 0;
 
-    // The record its frames play through while it interpolates, null for a tween without one: a
-    // player calls its Advance first, and UpdateTween only when that declines.
-    TweenFrame* Frame() const { return m_frame; }
+    // What the next frame of this tween reads besides the tween itself (null when not known),
+    // for its player to ask memory for ahead of time; it may be stale, as it is never read.
+    const void* FrameMemory() const { return m_frameMemory; }
 
   protected:
-    TweenFrame* m_frame = nullptr;
+    const void* m_frameMemory = nullptr;
 };
 
 } // namespace Talvero

@@ -27,7 +27,6 @@ class TargetImage : public ITweenTarget<TweenMoveData>,
 
     TweenMoveData& GetTargetData(TweenMoveData& data) override;
     void SetTargetData(const TweenMoveData& data) override;
-    void* ValueStore(const TweenMoveData& data) override;
     TweenRotationData& GetTargetData(TweenRotationData& data) override;
     void SetTargetData(const TweenRotationData& data) override;
     TweenScaleData& GetTargetData(TweenScaleData& data) override;
@@ -50,7 +49,6 @@ class TargetUiRect : public ITweenTarget<TweenMoveData>,
 
     TweenMoveData& GetTargetData(TweenMoveData& data) override;
     void SetTargetData(const TweenMoveData& data) override;
-    void* ValueStore(const TweenMoveData& data) override;
     TweenRotationData& GetTargetData(TweenRotationData& data) override;
     void SetTargetData(const TweenRotationData& data) override;
     TweenScaleData& GetTargetData(TweenScaleData& data) override;

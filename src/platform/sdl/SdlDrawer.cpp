@@ -26,12 +26,22 @@ std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
 }
 
-Blender::Look LookOf(bool opaque) {
-    return opaque ? Blender::Look::Opaque : Blender::Look::Any;
-}
-
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// The world matrix of a rectangle with every scale of zero taken as one, as an object waiting to
+// grow in will stand; scaledToNothing is set when there was one.
+Affine RestWorld(const UiRect& rect, bool& scaledToNothing) {
+    if (rect.DrivingCanvas()) return rect.LocalMatrix();
+    Vec3 s = rect.LocalScale();
+    Affine local = rect.LocalMatrix();
+    if (s.x == 0 || s.y == 0) {
+        scaledToNothing = true;
+        local = Affine::Trs(rect.LocalPosition(), rect.RotationZ(), {s.x == 0 ? 1 : s.x, s.y == 0 ? 1 : s.y});
+    }
+    const SceneObject* parent = rect.Owner() ? rect.Owner()->Parent() : nullptr;
+    return parent ? RestWorld(parent->Rect(), scaledToNothing) * local : local;
 }
 
 // At most this many changed regions a frame; more are joined.
@@ -41,7 +51,7 @@ constexpr double MaxChangedShare = 0.5;
 
 } // namespace
 
-Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* frame, std::string fontsDir)
+Drawer::Drawer(SDL_Renderer* renderer, std::string fontsDir)
     : m_renderer(renderer), m_cache(renderer, std::move(fontsDir)) {
     m_tops.reserve(32);
     m_commands.reserve(512);
@@ -49,21 +59,16 @@ Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* frame, std::string fontsDir)
     m_lastByElement.reserve(512);
     m_lastSeen.reserve(512);
     m_changes.reserve(MaxChanges + 1);
-    SetRenderer(renderer, frame);
+    SetRenderer(renderer);
 }
 
-void Drawer::SetRenderer(SDL_Renderer* renderer, SDL_Surface* frame) {
+void Drawer::SetRenderer(SDL_Renderer* renderer) {
     m_cache.SetRenderer(renderer);
     m_renderer = renderer;
     m_clipSet = false;
     m_valid = false;
     m_software = TextureCache::IsSoftware(renderer);
     m_maxPictureSide = m_software ? MaxSoftwareSide : MaxTextureSide;
-    // Only the frame this software renderer draws into is blended into directly.
-    int w = 0, h = 0;
-    bool own = m_software && frame && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w == frame->w &&
-               h == frame->h;
-    m_blender.SetFrame(own ? frame : nullptr);
 }
 
 void Drawer::SetKeepsFrame(bool keeps) {
@@ -111,10 +116,14 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     }
 
     TopObjectsInDrawOrder(runtime, m_tops);
-    if (newScene) DecodeTogether();
+    // A scene prepared as it loaded keeps what was made ahead for it, and what its start hid.
+    if (newScene) {
+        bool prepared = scene.name == m_prepared && scene.buildIndex == m_preparedIndex;
+        DecodeTogether(!prepared, prepared ? &runtime.SceneRoot() : nullptr, false);
+    }
     m_commands.clear();
     for (SceneObject* top : m_tops)
-        DrawObject(*top, 1.0f, m_screen);
+        DrawObject(*top, 1.0f, m_screen, false);
 
     bool keeps = m_keepsFrame && m_software;
     bool partial = keeps && m_valid && !resized && !newScene && FindChanges();
@@ -142,13 +151,21 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     m_stats.turnedBuilds = builds.turned;
 }
 
-void Drawer::DecodeTogether() {
+void Drawer::DecodeTogether(bool newScene, const SceneObject* ahead, bool makeAhead) {
     // A walk that only notes the picture files the frame needs, so that they are decoded together
-    // on a few threads before the pictures are made.
+    // on a few threads before the pictures are made; with ahead (the scene's root), what is
+    // hidden or off the screen now is noted too, to be made ahead or, without makeAhead, to keep
+    // what there is of it.
     Stats stats = m_stats;
-    m_cache.BeginCollect();
-    for (SceneObject* top : m_tops)
-        DrawObject(*top, 1.0f, m_screen);
+    m_cache.BeginCollect(newScene, makeAhead);
+    for (SceneObject* top : m_tops) {
+        bool inScene = false;
+        for (size_t i = 0; ahead && i < ahead->ChildCount() && !inScene; ++i)
+            inScene = ahead->Child(i) == top;
+        m_ahead = !ahead ? Spare::None : inScene ? Spare::Scene : Spare::Kept;
+        DrawObject(*top, 1.0f, m_screen, false);
+    }
+    m_ahead = Spare::None;
     m_cache.EndCollect();
     m_stats = stats;
 }
@@ -167,7 +184,9 @@ void Drawer::Prepare(Runtime& runtime) {
     m_cache.SetFrame(++m_drawCount);
     MeasureScreen();
     TopObjectsInDrawOrder(runtime, m_tops);
-    DecodeTogether();
+    DecodeTogether(true, &runtime.SceneRoot(), true);
+    m_prepared = runtime.ActiveScene().name;
+    m_preparedIndex = runtime.ActiveScene().buildIndex;
 }
 
 bool Drawer::Command::SameLook(const Command& o) const {
@@ -285,16 +304,9 @@ void Drawer::Replay(const Command& c, const Clip& area) {
     if (clip.Empty()) return;
     SetClip(clip);
     SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    // Drawn into the frame here (translucent fills, every blit but turned ones): what SDL has
-    // queued is drawn first.
-    bool blended = (c.blend || c.kind == Command::Kind::Copy) && c.kind != Command::Kind::Geometry &&
-                   m_blender.Ready();
-    SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
-    SDL_Rect cut{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
-    if (blended) SDL_RenderFlush(m_renderer);
     switch (c.kind) {
     case Command::Kind::Copy: {
-        if (blended && m_blender.Copy(c.texture, c.look, dst, cut, c.r, c.g, c.b, c.a)) return;
+        SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
         SDL_SetTextureBlendMode(c.texture, mode);
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
@@ -302,7 +314,7 @@ void Drawer::Replay(const Command& c, const Clip& area) {
         return;
     }
     case Command::Kind::Fill: {
-        if (blended && m_blender.Fill(dst, cut, c.r, c.g, c.b, c.a)) return;
+        SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
         SDL_SetRenderDrawBlendMode(m_renderer, mode);
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(m_renderer, &dst);
@@ -345,8 +357,13 @@ std::uintptr_t Drawer::Stamp(SDL_Texture* texture) {
     return stamp;
 }
 
-void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip) {
-    if (!obj.ActiveSelf() || obj.IsDestroyed()) return;
+void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip, bool spare) {
+    if (obj.IsDestroyed()) return;
+    // Preparing, hidden objects are walked as they will show.
+    if (!obj.ActiveSelf()) {
+        if (m_ahead == Spare::None) return;
+        spare = true;
+    }
     float alpha = parentAlpha;
     const Mask* mask = nullptr;
     for (size_t i = 0; i < obj.ScriptCount(); ++i) {
@@ -357,11 +374,16 @@ void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip) {
         else if (auto* m = dynamic_cast<Mask*>(s); m && !mask)
             mask = m;
     }
-    Affine world = obj.Rect().WorldMatrix();
+    Affine world = m_ahead != Spare::None ? RestWorld(obj.Rect(), spare) : obj.Rect().WorldMatrix();
+    if (m_ahead != Spare::None && !(alpha > 0)) {
+        alpha = 1;
+        spare = true;
+    }
     if (alpha > 0) {
         for (size_t i = 0; i < obj.ScriptCount(); ++i) {
             Script* s = obj.ScriptAt(i);
             if (!s->Enabled()) continue;
+            m_cache.SetSpare(spare ? m_ahead : Spare::None);
             if (auto* img = dynamic_cast<Image*>(s)) {
                 if (!mask || mask->ShowMaskGraphic()) DrawImage(*img, world, alpha, clip);
             } else if (auto* txt = dynamic_cast<Text*>(s)) {
@@ -387,10 +409,10 @@ void Drawer::DrawObject(SceneObject& obj, float parentAlpha, Clip clip) {
                static_cast<int>(std::lround(std::min(m_height - miny, 1e6f)))};
         clip = {std::max(clip.x0, m.x0), std::max(clip.y0, m.y0), std::min(clip.x1, m.x1),
                 std::min(clip.y1, m.y1)};
-        if (clip.Empty()) return;
+        if (clip.Empty() && m_ahead == Spare::None) return;
     }
     for (size_t i = 0; i < obj.ChildCount(); ++i)
-        DrawObject(*obj.Child(i), alpha, clip);
+        DrawObject(*obj.Child(i), alpha, clip, spare);
 }
 
 bool Drawer::Culled(const Vec2 corners[4], const Clip& clip) {
@@ -408,8 +430,8 @@ bool Drawer::Culled(const Vec2 corners[4], const Clip& clip) {
     return true;
 }
 
-void Drawer::DrawQuad(const void* element, SDL_Texture* texture, Blender::Look look, const Vec2 corners[4],
-                      Color color, const Clip& clip) {
+void Drawer::DrawQuad(const void* element, SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
+                      const Clip& clip) {
     // corners: lower-left, upper-left, upper-right, lower-right in screen pixels (y up).
     if (Culled(corners, clip)) return;
     float minx = corners[0].x, maxx = minx, miny = corners[0].y, maxy = miny;
@@ -427,8 +449,7 @@ void Drawer::DrawQuad(const void* element, SDL_Texture* texture, Blender::Look l
     c.g = Byte(color.g);
     c.b = Byte(color.b);
     c.a = Byte(color.a);
-    c.look = look;
-    c.blend = texture ? !(look == Blender::Look::Opaque && c.a == 255) : c.a != 255;
+    c.blend = texture ? !(opaque && c.a == 255) : c.a != 255;
     c.clip = clip;
     bool axisAligned = std::abs(corners[0].x - corners[1].x) < 1e-3f &&
                        std::abs(corners[1].y - corners[2].y) < 1e-3f && corners[2].x > corners[1].x &&
@@ -466,7 +487,10 @@ void Drawer::DrawQuad(const void* element, SDL_Texture* texture, Blender::Look l
 void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip) {
     Color color = image.GetColor();
     color.a *= alpha;
-    if (color.a * 255.0f < 0.5f) return;
+    if (color.a * 255.0f < 0.5f) {
+        if (m_ahead == Spare::None) return;
+        m_cache.SetSpare(m_ahead);
+    }
     Platform::Rect r = image.Rect().LocalRect();
     const Sprite* sprite = image.GetSprite();
     if (sprite && image.PreserveAspect() && sprite->Width() > 0 && sprite->Height() > 0 && r.width > 0 &&
@@ -480,12 +504,15 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
                  world.Apply({r.x + r.width, r.y + r.height}), world.Apply({r.x + r.width, r.y})};
     if (!Finite(c[0]) || !Finite(c[2])) return;
 
-    // Pictures off the screen or outside their mask are neither made nor drawn.
-    if (Culled(c, clip)) return;
+    // Pictures off the screen or outside their mask are neither made nor drawn, but made ahead.
+    if (Culled(c, clip)) {
+        if (m_ahead == Spare::None) return;
+        m_cache.SetSpare(m_ahead);
+    }
     TextureCache::Source* src = sprite ? m_cache.SourceFor(*sprite) : nullptr;
     if (!src || !src->hasPixels) {
         ++m_stats.rects;
-        DrawQuad(&image, nullptr, Blender::Look::Any, c, color, clip);
+        DrawQuad(&image, nullptr, false, c, color, clip);
         return;
     }
     // The texture has the size the picture covers on the screen.
@@ -501,14 +528,15 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         h = static_cast<int>(std::lround(sy));
         if (w <= 0 || h <= 0) return;
         // Turned pictures are drawn into a texture of their bounding box once, then blitted; while
-        // they keep turning or growing, the upright picture is drawn turned instead.
-        bool moving = !m_exact && m_cache.Changing(image, w, h, world);
-        if (moving) {
-            if (TextureCache::Picture* pic = m_cache.LevelFor(*sprite, *src, w, h)) {
+        // they keep turning or growing, or as they appear, an upright picture is drawn turned instead.
+        auto motion = m_exact ? TextureCache::Motion::Still : m_cache.MotionOf(image, w, h, world);
+        if (motion != TextureCache::Motion::Still) {
+            if (TextureCache::Picture* pic = m_cache.LevelFor(image, *sprite, *src, w, h, motion)) {
                 ++m_stats.images;
-                DrawQuad(&image, pic->texture.get(), Blender::Look::Any, c, color, clip);
+                DrawQuad(&image, pic->texture.get(), false, c, color, clip);
+                return;
             }
-            return;
+            if (motion == TextureCache::Motion::Moving) return;
         }
         if (TextureCache::Turned* t =
                 m_cache.TurnedFor(image, *sprite, *src, world, r,
@@ -518,7 +546,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
             float y = static_cast<float>(std::lround(pivot.y) + t->top);
             Vec2 box[4] = {{x, y - t->height}, {x, y}, {x + t->width, y}, {x + t->width, y - t->height}};
             ++m_stats.images;
-            DrawQuad(&image, t->texture.get(), LookOf(t->opaque), box, color, clip);
+            DrawQuad(&image, t->texture.get(), t->opaque, box, color, clip);
             return;
         }
     }
@@ -529,21 +557,25 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         w = src->width;
         h = src->height;
     }
-    // A picture whose size is changing is drawn scaled from a level near its size, and made at
-    // its own size once the size holds for a frame.
-    bool moving = axisAligned && !m_exact && m_cache.Changing(image, w, h, world);
-    TextureCache::Picture* pic =
-        moving ? m_cache.LevelFor(*sprite, *src, w, h) : m_cache.PictureFor(*sprite, *src, w, h);
+    // A picture whose size is changing, or appearing at another size than it was made at, is drawn
+    // scaled from a picture near its size, and made at its own size once the size holds.
+    auto motion = !axisAligned || m_exact ? TextureCache::Motion::Still : m_cache.MotionOf(image, w, h, world);
+    TextureCache::Picture* pic = nullptr;
+    if (motion != TextureCache::Motion::Still) pic = m_cache.LevelFor(image, *sprite, *src, w, h, motion);
+    if (!pic && motion != TextureCache::Motion::Moving) pic = m_cache.PictureFor(*sprite, *src, w, h);
     if (!pic) return;
     ++m_stats.images;
-    DrawQuad(&image, pic->texture.get(), LookOf(pic->opaque), c, color, clip);
+    DrawQuad(&image, pic->texture.get(), pic->opaque, c, color, clip);
 }
 
 void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip) {
     if (text.GetText().empty()) return;
     Color color = text.GetColor();
     color.a *= alpha;
-    if (color.a * 255.0f < 0.5f) return;
+    if (color.a * 255.0f < 0.5f) {
+        if (m_ahead == Spare::None) return;
+        m_cache.SetSpare(m_ahead);
+    }
     float scaleX = std::sqrt(world.a * world.a + world.b * world.b);
     float scaleY = std::sqrt(world.c * world.c + world.d * world.d);
     if (!(scaleX > 0) || !(scaleY > 0)) return;
@@ -552,8 +584,15 @@ void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const 
     px = std::min(px, MaxFontPixels);
     Platform::Rect r = text.Rect().LocalRect();
     int wrap = std::max(0, static_cast<int>(std::lround(r.width * scaleX)));
-    TextureCache::TextEntry* e = m_cache.TextFor(text, px, wrap);
+    TextureCache::TextEntry* e = m_cache.TextFor(text, px, wrap, {scaleX, scaleY}, m_exact);
     if (!e) return;
+    // Rendered at another size (its size is changing), the texture is drawn scaled over the block
+    // it covered.
+    bool scaled = e->pixelSize != px || e->wrap != wrap;
+    if (scaled) {
+        scaleX = e->scale.x;
+        scaleY = e->scale.y;
+    }
     // The rendered block in local units, placed in the rectangle by the alignment.
     float bw = e->width / scaleX, bh = e->height / scaleY;
     int a = static_cast<int>(text.Alignment());
@@ -562,7 +601,7 @@ void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const 
     float y = row == 0 ? r.y + r.height - bh : row == 1 ? r.y + (r.height - bh) / 2 : r.y;
     Vec2 c[4];
     bool axisAligned = std::abs(world.b) < 1e-6f && std::abs(world.c) < 1e-6f && world.a > 0 && world.d > 0;
-    if (axisAligned) {
+    if (axisAligned && !scaled) {
         // Whole pixels and the texture's exact size, so the blit is never scaled.
         Vec2 o = world.Apply({x, y});
         float ox = static_cast<float>(std::lround(o.x)), oy = static_cast<float>(std::lround(o.y));
@@ -577,8 +616,7 @@ void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const 
         c[3] = world.Apply({x + bw, y});
     }
     ++m_stats.texts;
-    // Texts are rendered white and drawn in their colour.
-    DrawQuad(&text, e->texture.get(), Blender::Look::White, c, color, clip);
+    DrawQuad(&text, e->texture.get(), false, c, color, clip);
 }
 
 } // namespace Platform::Sdl

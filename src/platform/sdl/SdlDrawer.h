@@ -6,11 +6,9 @@
 
 #include "platform/Graphics.h"
 #include "platform/Math.h"
-#include "platform/sdl/SdlBlender.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Platform {
@@ -32,20 +30,16 @@ namespace Platform::Sdl {
 // regions where this list differs from the last frame's are cleared and drawn again, clipped to
 // each region: the pixels come out the same as a full redraw. A new scene, a new renderer or
 // frame size, the first frame, or a change over much of the screen draws everything.
-//
-// Into a software frame, translucent fills and faded or tinted blits are blended by the drawer
-// itself (see Blender), the rest by SDL.
 class Drawer {
   public:
-    // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf. frame: the surface a software
-    // renderer draws into (Screen::Frame()), or null when the drawer may not touch its pixels.
-    Drawer(SDL_Renderer* renderer, SDL_Surface* frame, std::string fontsDir);
+    // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
+    Drawer(SDL_Renderer* renderer, std::string fontsDir);
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
 
     // A new renderer (the frame was resized): every cached texture is dropped, and the whole
     // next frame drawn.
-    void SetRenderer(SDL_Renderer* renderer, SDL_Surface* frame);
+    void SetRenderer(SDL_Renderer* renderer);
     void SetClearColor(Color c) { m_clear = c; }
     // Whether the target keeps its pixels between frames (true unless told otherwise; only a
     // software renderer's frames are drawn by changes); without, every frame is drawn whole.
@@ -55,8 +49,11 @@ class Drawer {
     // changes from frame to frame are drawn scaled from cached levels; exact draws every picture
     // at its own size (screenshots, so they do not depend on the frames drawn before).
     void Draw(Runtime& runtime, bool exact = false);
-    // Decodes the picture files the runtime's next frame draws (a scene that has just loaded, so
-    // that its first frame only scales them); the last scene's pictures are let go.
+    // Decodes the picture files the runtime's next frame draws and makes their pictures (a scene
+    // that has just loaded, so that its first frame only makes what its start changed); the
+    // pictures and texts of objects not shown yet (inactive, faded out, scaled to nothing for a
+    // tween to grow, off the screen) are made ahead at the size they will show at. The last
+    // scene's pictures are let go.
     void Prepare(Runtime& runtime);
 
     struct Stats {
@@ -100,8 +97,6 @@ class Drawer {
         enum class Kind : std::uint8_t { Copy, Fill, Geometry };
         Kind kind = Kind::Copy;
         bool blend = false;
-        // What the texture's pixels are known to be.
-        Blender::Look look = Blender::Look::Any;
         // Drawn scaled or turned: its pixels depend on where a clip cuts it.
         bool scaled = false;
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -119,16 +114,21 @@ class Drawer {
         bool Covers(const Clip& area) const;
     };
 
-    void DrawObject(SceneObject& obj, float parentAlpha, Clip clip);
-    // Decodes the picture files the top objects need, together (a new scene's first frame).
-    void DecodeTogether();
+    // spare: the object is hidden now (inactive, faded out, scaled to nothing); such objects are
+    // walked only to make their pictures ahead.
+    void DrawObject(SceneObject& obj, float parentAlpha, Clip clip, bool spare);
+    // Decodes the picture files the top objects need, together, and makes their pictures (a new
+    // scene's first frame). With ahead (the scene's root), those of what is hidden now too, or
+    // without makeAhead only keeps those there are. newScene: what was made ahead for the scene
+    // before is let go.
+    void DecodeTogether(bool newScene, const SceneObject* ahead, bool makeAhead);
     // Takes the renderer's output size as the screen; true when it differs from the last one.
     bool MeasureScreen();
     void DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip);
     void DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip);
     // Adds the quad to the frame's list of draws.
-    void DrawQuad(const void* element, SDL_Texture* texture, Blender::Look look, const Vec2 corners[4],
-                  Color color, const Clip& clip);
+    void DrawQuad(const void* element, SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
+                  const Clip& clip);
     void SetClip(const Clip& clip);
     // True when the quad lies wholly outside the clip (counted as culled).
     bool Culled(const Vec2 corners[4], const Clip& clip);
@@ -145,7 +145,6 @@ class Drawer {
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
-    Blender m_blender;
     Color m_clear{0, 0, 0, 1};
     int m_height = 0;
     Clip m_screen{0, 0, 0, 0};
@@ -155,6 +154,12 @@ class Drawer {
     unsigned m_lastSweep = 0;
     long long m_lastFrame = 0;
     bool m_exact = false;
+    // Walking a scene's objects to make their pictures ahead, hidden ones included: what for.
+    using Spare = TextureCache::Spare;
+    Spare m_ahead = Spare::None;
+    // The scene Prepare last made pictures for.
+    std::string m_prepared;
+    int m_preparedIndex = -1;
     Stats m_stats;
     std::vector<SceneObject*> m_tops;
 

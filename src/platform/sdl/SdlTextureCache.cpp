@@ -18,8 +18,8 @@
 namespace Platform::Sdl {
 
 namespace {
-// Entries not used in this many drawn frames are let go.
-constexpr unsigned KeepDraws = 120;
+// Entries not used for this many frames are let go.
+constexpr unsigned KeepFrames = 120;
 // A decoded picture file is let go this many frames after pictures were last made of it, or after
 // the next frame when it is bigger than this (a backdrop: tens of megabytes, rarely made anew).
 constexpr unsigned KeepDecodedFrames = 30;
@@ -30,8 +30,16 @@ constexpr size_t DefaultBudgetScreens = 8;
 // A new scene's files are decoded together on this many threads, up to this many bytes of pixels.
 constexpr unsigned MaxDecodeThreads = 4;
 constexpr size_t DecodeTogetherBytes = size_t(40) << 20;
+// Of those, the files only what is not shown yet needs take at most this many.
+constexpr size_t DecodeSpareBytes = size_t(12) << 20;
 // Longer sides are refused before their pixels are allocated.
 constexpr int MaxPictureSide = 16384;
+// A size holds this many frames after it last changed before a picture is made at it: a tween
+// passing slowly through a peak is still drawn from the pictures at hand.
+constexpr unsigned SettleFrames = 3;
+// A picture a little smaller than the size asked for does for a moving one (scaled up by at most
+// a third), where a new level would have to be made.
+constexpr float NearestBelow = 0.75f;
 
 // Runs work(i) for every i below count, on up to MaxDecodeThreads threads (this one included).
 template <class Work>
@@ -56,13 +64,27 @@ PixelOrder Order(const TextureCache::Source& source) {
     return source.texture ? PixelOrder::Rgba : PixelOrder::Argb;
 }
 
-// Drops the entries of one of the texture caches whose last use old(lastUsed) picks, taking their
-// bytes off the count.
+// Made ahead for what has not been shown yet (turned pictures never are).
+template <class Entry>
+bool Spare(const Entry& entry) {
+    if constexpr (requires { entry.spare; })
+        return entry.spare != TextureCache::Spare::None;
+    else
+        return false;
+}
+
+// Noted for two things: kept for the one that needs it sooner.
+TextureCache::Spare Sooner(TextureCache::Spare a, TextureCache::Spare b) {
+    return std::min(a, b);
+}
+
+// Drops the entries of one of the caches whose last use old(lastUsed) picks, but those made ahead,
+// taking their textures' bytes off the count.
 template <class Cache, class Old>
-void DropTextures(Cache& cache, size_t& textureBytes, const Old& old) {
+void DropOld(Cache& cache, size_t& textureBytes, const Old& old) {
     std::erase_if(cache, [&](const auto& entry) {
-        if (!old(entry.second.lastUsed)) return false;
-        textureBytes -= entry.second.bytes;
+        if (!old(entry.second.lastUsed) || Spare(entry.second)) return false;
+        if constexpr (requires { entry.second.bytes; }) textureBytes -= entry.second.bytes;
         return true;
     });
 }
@@ -156,7 +178,7 @@ void TextureCache::MakeRoom(size_t bytes) {
     size_t budget = Budget();
     while (m_textureBytes + bytes > budget) {
         // The entry used longest ago, of any kind; what this frame draws stays.
-        unsigned oldest = m_draw;
+        unsigned oldest = m_frame;
         int kind = -1;
         auto find = [&](auto& cache, int k) {
             for (auto& [key, e] : cache)
@@ -185,8 +207,8 @@ void TextureCache::MakeRoom(size_t bytes) {
 
 void TextureCache::SetFrame(unsigned frame) {
     if (frame == m_frame) return;
+    m_continuous = frame == m_frame + 1;
     m_frame = frame;
-    ++m_draw;
     ReleaseLarge();
 }
 
@@ -210,10 +232,6 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
     m_lockable = IsSoftware(renderer);
 }
 
-int TextureCache::Access() const {
-    return m_lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-}
-
 bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -221,7 +239,9 @@ bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
 
 template <class Fill>
 TexturePtr TextureCache::MakeTexture(int width, int height, Fill&& fill) {
-    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), width, height));
+    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   m_lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
+                                   height));
     if (!t) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return t;
@@ -246,7 +266,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
     if (it != m_sources.end()) {
         Source& s = it->second;
         if (s.pixels == pixels && s.version == version && s.file == sprite.File()) {
-            s.lastUsed = m_draw;
+            s.lastUsed = m_frame;
             return &s;
         }
     }
@@ -256,7 +276,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
     s.pixels = pixels;
     s.version = version;
     s.generation = m_nextGeneration++;
-    s.lastUsed = m_draw;
+    s.lastUsed = m_frame;
     if (const auto& tex = sprite.GetTexture()) {
         if (tex->width > 0 && tex->height > 0 &&
             tex->rgba.size() >= static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4) {
@@ -278,42 +298,71 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
     return &s;
 }
 
-void TextureCache::BeginCollect() {
+void TextureCache::BeginCollect(bool newScene, bool makeAhead) {
     m_collecting = true;
+    m_makeAhead = makeAhead;
+    // Everything a scene's first frame draws is new: nothing in it is taken as appearing.
+    m_continuous = false;
+    m_spare = Spare::None;
+    m_spareBytes = 0;
+    m_newScene = newScene;
     m_collected.clear();
     m_requested.clear();
+    // What was made ahead for the last scene goes with it.
+    if (newScene) {
+        const auto unkeep = [](Spare& spare) {
+            if (spare == Spare::Scene) spare = Spare::None;
+        };
+        for (auto& [key, pic] : m_pictures)
+            unkeep(pic.spare);
+        for (auto& [text, e] : m_texts)
+            unkeep(e.spare);
+        for (auto& [sprite, source] : m_sources)
+            unkeep(source.spare);
+    }
 }
 
 void TextureCache::EndCollect() {
     m_collecting = false;
-    // The biggest files first, as many as the decoding budget holds; the rest decode one by one
-    // when their pictures are made.
-    std::sort(m_collected.begin(), m_collected.end(), [](const Collected& a, const Collected& b) {
-        return a.source->width * static_cast<long long>(a.source->height) >
-               b.source->width * static_cast<long long>(b.source->height);
+    m_spare = Spare::None;
+    // What a new scene's frame does not draw belonged to the last scene, unless it was made ahead.
+    if (m_newScene) {
+        const auto old = [this](unsigned lastUsed) { return lastUsed < m_frame; };
+        DropOld(m_pictures, m_textureBytes, old);
+        DropOld(m_turned, m_textureBytes, old);
+        DropOld(m_texts, m_textureBytes, old);
+        DropOld(m_sources, m_textureBytes, old);
+    }
+
+    // The files of what the frame shows first, the biggest first, as many as the decoding budget
+    // holds; then those of what is not shown yet, the smallest first (many small pictures rather
+    // than one backdrop); the rest decode one by one when their pictures are made.
+    const auto bytesOf = [](const Collected& c) {
+        return static_cast<size_t>(c.source->width) * static_cast<size_t>(c.source->height) * 4;
+    };
+    std::sort(m_collected.begin(), m_collected.end(), [&bytesOf](const Collected& a, const Collected& b) {
+        bool aSpare = a.spare != Spare::None, bSpare = b.spare != Spare::None;
+        if (aSpare != bSpare) return bSpare;
+        return aSpare ? bytesOf(a) < bytesOf(b) : bytesOf(a) > bytesOf(b);
     });
-    size_t bytes = 0, count = 0;
+    size_t bytes = 0, spareBytes = 0, count = 0;
     while (count < m_collected.size()) {
-        const Source& s = *m_collected[count].source;
-        size_t more = static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4;
-        if (count > 0 && bytes + more > DecodeTogetherBytes) break;
+        const Collected& c = m_collected[count];
+        size_t more = bytesOf(c);
+        if (count > 0 && (bytes + more > DecodeTogetherBytes || (c.spare != Spare::None && spareBytes + more > DecodeSpareBytes)))
+            break;
         bytes += more;
+        if (c.spare != Spare::None) spareBytes += more;
         ++count;
     }
     m_collected.resize(count);
-    // The last scenes' pictures stay for a scene that comes back, as far as the budget holds them
-    // beside the frame's own pictures and, while they are made, the decoded files.
-    for (const Requested& r : m_requested)
-        bytes += static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
-    MakeRoom(bytes);
     // Files are read here, where a failure is logged; only the decoding runs on the threads.
     for (Collected& c : m_collected)
         if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
     RunTogether(m_collected.size(), [this](size_t i) {
         Collected& c = m_collected[i];
         c.decoded = !c.bytes.empty() &&
-                    Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque,
-                                      Png::Origin::Shipped);
+                    Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque);
     });
     for (Collected& c : m_collected) {
         Source& s = *c.source;
@@ -336,6 +385,7 @@ void TextureCache::MakeRequested() {
         TexturePtr texture;
         std::uint32_t* target = nullptr;
         int stride = 0;
+        Spare spare = Spare::None;
     };
     std::vector<Job> jobs;
     for (Requested& r : m_requested) {
@@ -349,7 +399,7 @@ void TextureCache::MakeRequested() {
         void* target = nullptr;
         int pitch = 0;
         if (!t || SDL_LockTexture(t.get(), nullptr, &target, &pitch) != 0) continue;
-        jobs.push_back({r.key, &s, pixels, std::move(t), static_cast<std::uint32_t*>(target), pitch / 4});
+        jobs.push_back({r.key, &s, pixels, std::move(t), static_cast<std::uint32_t*>(target), pitch / 4, r.spare});
     }
     m_requested.clear();
     RunTogether(jobs.size(), [&jobs](size_t i) {
@@ -360,7 +410,7 @@ void TextureCache::MakeRequested() {
     });
     for (Job& j : jobs) {
         SDL_UnlockTexture(j.texture.get());
-        KeepPicture(j.key, std::move(j.texture), j.source->opaque);
+        KeepPicture(j.key, std::move(j.texture), j.source->opaque)->spare = j.spare;
     }
 }
 
@@ -369,20 +419,19 @@ TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TextureP
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++m_builds.pictures;
     Picture& pic = m_pictures[key];
-    pic = Picture{std::move(texture), opaque, m_draw, 0};
+    pic = Picture{std::move(texture), opaque, m_frame, 0};
     Account(pic.bytes, static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4);
     return &pic;
 }
 
 bool TextureCache::Decode(const Sprite& sprite, Source& s) {
-    // PNG files straight into the pixels kept; other formats through the image loader. A sprite's
-    // file is one of the game's own, in its resources folder.
+    // PNG files straight into the pixels kept; other formats through the image loader.
     PixelBytes rgba;
     int width = 0, height = 0;
     bool opaque = false;
     std::string error = "cannot read the file";
     if (auto bytes = Files::ReadAllBytes(sprite.File())) {
-        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height, opaque, Png::Origin::Shipped)) {
+        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height, opaque)) {
             rgba.clear();
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -430,9 +479,12 @@ const std::uint8_t* TextureCache::Pixels(const Sprite& sprite, Source& s) {
     if (!s.hasPixels) return nullptr;
     if (m_collecting) {
         // Nothing is made while the frame's pictures are collected: the files are noted.
-        if (!s.texture && s.decoded.empty() &&
-            std::none_of(m_collected.begin(), m_collected.end(), [&](const Collected& c) { return c.source == &s; }))
-            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false, false});
+        if (s.texture || !s.decoded.empty()) return nullptr;
+        auto it = std::find_if(m_collected.begin(), m_collected.end(), [&](const Collected& c) { return c.source == &s; });
+        if (it == m_collected.end())
+            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false, false, m_spare});
+        else
+            it->spare = Sooner(it->spare, m_spare);
         return nullptr;
     }
     s.lastBuilt = m_frame;
@@ -451,13 +503,30 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
     PictureKey key{&sprite, source.generation, width, height};
     auto it = m_pictures.find(key);
     if (it != m_pictures.end()) {
-        it->second.lastUsed = m_draw;
+        it->second.lastUsed = m_frame;
+        if (m_collecting && m_spare != Spare::None) {
+            // Shown as the scene loaded, hidden now: kept for when it shows again.
+            Picture& pic = it->second;
+            pic.spare = pic.spare == Spare::None ? m_spare : Sooner(pic.spare, m_spare);
+            source.spare = std::max(source.spare, m_spare);
+        }
         return &it->second;
     }
+    if (m_collecting && m_spare != Spare::None && !m_makeAhead) return nullptr;
     if (m_collecting) {
-        if (std::none_of(m_requested.begin(), m_requested.end(),
-                         [&](const Requested& r) { return !(r.key < key) && !(key < r.key); }))
-            m_requested.push_back({&sprite, &source, key});
+        auto it = std::find_if(m_requested.begin(), m_requested.end(),
+                               [&](const Requested& r) { return !(r.key < key) && !(key < r.key); });
+        if (it != m_requested.end()) {
+            it->spare = Sooner(it->spare, m_spare);
+        } else {
+            // What is made ahead takes at most half the budget.
+            size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+            if (m_spare != Spare::None && m_spareBytes + bytes > Budget() / 2) return nullptr;
+            if (m_spare != Spare::None) m_spareBytes += bytes;
+            m_requested.push_back({&sprite, &source, key, m_spare});
+        }
+        // The pixels are kept as long as the longest kept of their pictures.
+        source.spare = std::max(source.spare, m_spare);
         Pixels(sprite, source); // notes the file
         return nullptr;
     }
@@ -473,7 +542,44 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
     return KeepPicture(key, std::move(t), source.opaque);
 }
 
-TextureCache::Picture* TextureCache::LevelFor(const Sprite& sprite, Source& source, int width, int height) {
+TextureCache::Picture* TextureCache::NearestMade(const Sprite& sprite, const Source& source, int width, int height) {
+    // The pictures of one sprite lie together in the map, by size.
+    Picture* above = nullptr;
+    Picture* below = nullptr;
+    long long aboveArea = 0;
+    long long belowArea = 0;
+    for (auto it = m_pictures.lower_bound(PictureKey{&sprite, source.generation, 0, 0});
+         it != m_pictures.end() && it->first.sprite == &sprite && it->first.generation == source.generation; ++it) {
+        const PictureKey& k = it->first;
+        long long area = static_cast<long long>(k.width) * k.height;
+        if (k.width >= width && k.height >= height) {
+            if (!above || area < aboveArea) {
+                above = &it->second;
+                aboveArea = area;
+            }
+        } else if (k.width >= width * NearestBelow && k.height >= height * NearestBelow && area > belowArea) {
+            below = &it->second;
+            belowArea = area;
+        }
+    }
+    Picture* nearest = above ? above : below;
+    if (nearest) nearest->lastUsed = m_frame;
+    return nearest;
+}
+
+TextureCache::Picture* TextureCache::LevelFor(const Image& image, const Sprite& sprite, Source& source, int width,
+                                              int height, Motion motion) {
+    auto exact = m_pictures.find(PictureKey{&sprite, source.generation, width, height});
+    if (exact != m_pictures.end()) {
+        exact->second.lastUsed = m_frame;
+        return &exact->second;
+    }
+    if (Picture* nearest = NearestMade(sprite, source, width, height)) {
+        // Drawn from another size, it is made at its own once the size has held.
+        if (motion == Motion::Appearing) m_drawn[&image].changed = m_frame;
+        return nearest;
+    }
+    if (motion == Motion::Appearing) return nullptr;
     // Level k is the sprite's size times 0.8^k; the smallest level at or above the size asked for.
     auto level = [](int own, int want) {
         double v = own;
@@ -486,16 +592,22 @@ TextureCache::Picture* TextureCache::LevelFor(const Sprite& sprite, Source& sour
     return PictureFor(sprite, source, lw, lh);
 }
 
-bool TextureCache::Changing(const Image& image, int width, int height, const Affine& world) {
-    auto it = m_drawn.find(&image);
-    bool changing = it != m_drawn.end() && it->second.frame + 1 == m_frame &&
-                    (it->second.width != width || it->second.height != height || it->second.a != world.a ||
-                     it->second.b != world.b || it->second.c != world.c || it->second.d != world.d);
-    // The collecting walk leaves the record of the last frame to the walk that draws.
-    if (m_collecting) return changing;
-    if (it == m_drawn.end()) it = m_drawn.emplace(&image, DrawnAs{}).first;
-    if (it->second.frame != m_frame) it->second = {width, height, world.a, world.b, world.c, world.d, m_frame};
-    return changing;
+TextureCache::Motion TextureCache::MotionOf(const Image& image, int width, int height, const Affine& world) {
+    // The collecting walk makes what the frame shows at its size, and leaves the record of the last
+    // frame to the walk that draws.
+    if (m_collecting) return Motion::Still;
+    auto [it, first] = m_drawn.try_emplace(&image);
+    DrawnAs& d = it->second;
+    if (first || d.frame != m_frame) {
+        bool appearing = first || d.frame + 1 != m_frame;
+        bool changed = d.width != width || d.height != height || d.a != world.a || d.b != world.b ||
+                       d.c != world.c || d.d != world.d;
+        unsigned last = appearing ? 0 : changed ? m_frame : d.changed;
+        d = {width, height, world.a, world.b, world.c, world.d, m_frame, last};
+        // After a gap in the frames drawn (a screenshot now and then) nothing is taken as appearing.
+        if (appearing) return m_continuous ? Motion::Appearing : Motion::Still;
+    }
+    return d.changed && m_frame - d.changed < SettleFrames ? Motion::Moving : Motion::Still;
 }
 
 TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& sprite, Source& source,
@@ -505,7 +617,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
         Turned& t = it->second;
         if (t.sprite == &sprite && t.generation == source.generation && t.a == world.a && t.b == world.b &&
             t.c == world.c && t.d == world.d && t.rect == r) {
-            t.lastUsed = m_draw;
+            t.lastUsed = m_frame;
             return t.texture ? &t : nullptr;
         }
     }
@@ -535,8 +647,10 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     float sy = std::sqrt(world.c * world.c + world.d * world.d) * r.height;
     int pw = std::clamp(static_cast<int>(std::lround(sx)), 1, MaxTextureSide);
     int ph = std::clamp(static_cast<int>(std::lround(sy)), 1, MaxTextureSide);
+    // While collecting, a stand-in without a texture, so the image is not taken for an upright one;
+    // turned pictures are not made ahead.
+    if (m_collecting && m_spare != Spare::None) return &m_noted;
     const std::uint8_t* rgba = Pixels(sprite, source);
-    // While collecting, a stand-in without a texture, so the image is not taken for an upright one.
     if (!rgba) return m_collecting ? &m_noted : nullptr;
     m_pixels.resize(static_cast<size_t>(pw) * static_cast<size_t>(ph));
     ResamplePixels(rgba, Order(source), source.width, source.height, pw, ph, m_pixels.data(), pw, source.opaque);
@@ -553,7 +667,8 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     }
     if (!t.texture) MakeRoom(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
     if (!t.texture)
-        t.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), tw, th));
+        t.texture.reset(
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th));
     t.sprite = &sprite;
     t.generation = source.generation;
     t.a = world.a;
@@ -566,7 +681,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     t.width = tw;
     t.height = th;
     t.opaque = false;
-    t.lastUsed = m_draw;
+    t.lastUsed = m_frame;
     if (!t.texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -605,25 +720,46 @@ TTF_Font* TextureCache::Font(bool bold, int pixelSize) {
     return m_fonts[i];
 }
 
-TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, int wrap) {
+TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, int wrap, Vec2 scale, bool exact) {
     auto it = m_texts.find(&text);
     if (it != m_texts.end()) {
         TextEntry& e = it->second;
-        if (e.pixelSize == pixelSize && e.wrap == wrap && e.bold == text.Bold() &&
-            e.align == text.Alignment() && e.text == text.GetText()) {
-            e.lastUsed = m_draw;
+        bool same = e.bold == text.Bold() && e.align == text.Alignment() && e.text == text.GetText();
+        bool moving = false;
+        if (!m_collecting && e.drawnFrame != m_frame) {
+            // As pictures: a size that changed in the last few frames, or a text appearing at
+            // another size than it was rendered at, is drawn from the texture it has.
+            bool appearing = e.drawnFrame + 1 != m_frame;
+            bool changed = e.drawnPixelSize != pixelSize || e.drawnWrap != wrap;
+            if (appearing) e.changed = m_continuous && (e.pixelSize != pixelSize || e.wrap != wrap) ? m_frame : 0;
+            else if (changed) e.changed = m_frame;
+            e.drawnPixelSize = pixelSize;
+            e.drawnWrap = wrap;
+            e.drawnFrame = m_frame;
+        }
+        if (!m_collecting && !exact) moving = e.changed && m_frame - e.changed < SettleFrames;
+        if (same && ((e.pixelSize == pixelSize && e.wrap == wrap) || (moving && e.texture))) {
+            e.lastUsed = m_frame;
+            if (m_collecting && m_spare != Spare::None)
+                e.spare = e.spare == Spare::None ? m_spare : Sooner(e.spare, m_spare);
             return e.texture ? &e : nullptr;
         }
     }
+    if (m_collecting && m_spare != Spare::None && !m_makeAhead) return nullptr;
     TextEntry& e = m_texts[&text];
     Account(e.bytes, 0);
     e = {};
+    e.scale = scale;
+    e.spare = m_collecting ? m_spare : Spare::None;
+    e.drawnPixelSize = pixelSize;
+    e.drawnWrap = wrap;
+    e.drawnFrame = m_collecting ? 0 : m_frame;
     e.text = text.GetText();
     e.pixelSize = pixelSize;
     e.wrap = wrap;
     e.bold = text.Bold();
     e.align = text.Alignment();
-    e.lastUsed = m_draw;
+    e.lastUsed = m_frame;
     TTF_Font* font = Font(e.bold, pixelSize);
     if (!font) return nullptr;
     int col = static_cast<int>(e.align) % 3;
@@ -634,12 +770,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
                                                        static_cast<Uint32>(wrap));
     if (!surf) return nullptr; // nothing drawable (only spaces, or a bad string)
     MakeRoom(static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4);
-    if (surf->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        e.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), surf->w, surf->h));
-        if (e.texture) SDL_UpdateTexture(e.texture.get(), nullptr, surf->pixels, surf->pitch);
-    } else {
-        e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
-    }
+    e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
     e.width = surf->w;
     e.height = surf->h;
     SDL_FreeSurface(surf);
@@ -651,19 +782,19 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
 
 void TextureCache::Sweep() {
     ReleaseLarge();
-    auto old = [this](unsigned lastUsed) { return lastUsed + KeepDraws < m_draw; };
+    auto old = [this](unsigned lastUsed) { return lastUsed + KeepFrames < m_frame; };
     // Decoded pictures are kept only while pictures of them are being made.
     for (auto& [sprite, source] : m_sources)
         if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) Release(source.decoded);
-    DropTextures(m_pictures, m_textureBytes, old);
-    DropTextures(m_texts, m_textureBytes, old);
-    DropTextures(m_turned, m_textureBytes, old);
-    std::erase_if(m_sources, [&old](const auto& entry) { return old(entry.second.lastUsed); });
+    DropOld(m_pictures, m_textureBytes, old);
+    DropOld(m_texts, m_textureBytes, old);
+    DropOld(m_turned, m_textureBytes, old);
+    DropOld(m_sources, m_textureBytes, old);
     // The scratch of the last picture made is not kept between sweeps.
     Release(m_pixels);
     Release(m_turnedPixels);
     for (auto it = m_drawn.begin(); it != m_drawn.end();)
-        it = it->second.frame + KeepDraws < m_frame ? m_drawn.erase(it) : std::next(it);
+        it = old(it->second.frame) ? m_drawn.erase(it) : std::next(it);
 }
 
 } // namespace Platform::Sdl

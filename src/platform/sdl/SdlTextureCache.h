@@ -30,9 +30,14 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // The textures the drawer blits, made on first use and kept while they are drawn: a sprite's
 // pixels as read once, each picture at the pixel size it is drawn at, each turned picture in a
 // texture of its bounding box, each text as its rendered string. Entries not used for a while
-// are let go by Sweep.
+// are let go by Sweep, except those made ahead for what has not been shown yet (spare).
 class TextureCache {
   public:
+    // What a texture made ahead is kept for: the scene's own objects (let go when the scene
+    // changes), or the objects kept from scene to scene (made ahead once, kept while the budget
+    // holds them).
+    enum class Spare : std::uint8_t { None, Scene, Kept };
+
     // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
     TextureCache(SDL_Renderer* renderer, std::string fontsDir);
     ~TextureCache();
@@ -54,12 +59,16 @@ class TextureCache {
         PixelBytes decoded;
         unsigned lastUsed = 0;
         unsigned lastBuilt = 0;
+        // Pictures of it were made ahead: kept as long as they are.
+        Spare spare = Spare::None;
     };
     struct Picture {
         TexturePtr texture;
         bool opaque = false;
         unsigned lastUsed = 0;
         size_t bytes = 0;
+        // Made ahead for something not shown yet.
+        Spare spare = Spare::None;
     };
     // A rotated or mirrored picture, drawn into a texture covering its bounding box; one per image.
     struct Turned {
@@ -82,8 +91,15 @@ class TextureCache {
         TextAlign align = TextAlign::MiddleCenter;
         TexturePtr texture;
         int width = 0, height = 0;
+        // The text's scale on the screen when it was rendered: drawn at another size, the texture
+        // covers the same block of the text's own units.
+        Vec2 scale{1, 1};
         unsigned lastUsed = 0;
         size_t bytes = 0;
+        Spare spare = Spare::None;
+        // The size it was last asked for, in which frame, and the last frame that size changed.
+        int drawnPixelSize = 0, drawnWrap = 0;
+        unsigned drawnFrame = 0, changed = 0;
     };
     // Textures made since the last ResetBuilds.
     struct Builds {
@@ -95,32 +111,45 @@ class TextureCache {
     // A new renderer (the frame was resized): every texture is dropped.
     void SetRenderer(SDL_Renderer* renderer);
     SDL_Renderer* Renderer() const { return m_renderer; }
-    // The game's frame count, once a drawn frame: decoded copies age with the game's frames (so
-    // that headless runs, which draw only their screenshots, let them go too); big ones are let
-    // go once the frame after their decoding is over. Textures age with the frames drawn, so a
-    // headless run keeps the pictures of a scene it comes back to, within the budget.
+    // The frame count entries are stamped with when used: it moves on with the game's frames,
+    // so that entries age while nothing is drawn (headless runs draw only their screenshots).
+    // Decoded copies of big pictures are let go once the frame after their decoding is over.
     void SetFrame(unsigned frame);
 
     Source* SourceFor(const Sprite& sprite);
     // The picture at exactly this size, made when missing.
     Picture* PictureFor(const Sprite& sprite, Source& source, int width, int height);
-    // For a picture whose size is changing: the nearest of a few fixed levels at or above this
-    // size (steps of a quarter down from the sprite's own size), to be drawn scaled.
-    Picture* LevelFor(const Sprite& sprite, Source& source, int width, int height);
-    // True when the image was drawn in the frame before with another size or turn: it is moving
-    // through sizes (a scale tween, a wiggle) and is drawn from levels until it settles.
-    bool Changing(const Image& image, int width, int height, const Affine& world);
+
+    // How an image's drawn size and turn go: held for a few frames (Still), changed in one of the
+    // last few frames (Moving: a scale tween, a wiggle), or not drawn in the frame before.
+    enum class Motion { Still, Appearing, Moving };
+    Motion MotionOf(const Image& image, int width, int height, const Affine& world);
+    // For a picture that is not still: the picture at this size when there is one, else the
+    // nearest one already made (a level, or the size the picture rests at), to be drawn scaled.
+    // Else a moving picture is drawn from the nearest of a few fixed levels at or above this size
+    // (steps of a fifth down from the sprite's own size), and an appearing one is made at its size.
+    // An image appearing at another size than its pictures' settles like a moving one.
+    Picture* LevelFor(const Image& image, const Sprite& sprite, Source& source, int width, int height,
+                      Motion motion);
     // null when the picture cannot be turned (degenerate or too large).
     Turned* TurnedFor(const Image& image, const Sprite& sprite, Source& source, const Affine& world,
                       const Platform::Rect& r, Vec2 screenSize);
-    TextEntry* TextFor(const Text& text, int pixelSize, int wrap);
+    // The text rendered at this pixel size and wrap width (scale: its scale on the screen). While
+    // its size changes, or as it appears at another size, the texture it has keeps being drawn
+    // (scaled) until the size holds; exact renders it at once.
+    TextEntry* TextFor(const Text& text, int pixelSize, int wrap, Vec2 scale, bool exact);
 
     // The first frame of a scene: between these two, nothing is made; the picture files the frame
-    // would decode and the pictures it would make are noted instead. EndCollect makes room for
-    // the noted pictures (letting go of the last scenes' pictures used longest ago), then decodes
-    // the noted files and makes the noted pictures together on a few threads.
-    void BeginCollect();
+    // would decode and the pictures it would make are noted instead. EndCollect lets go of what
+    // a new scene's frame does not draw (the last scene's pictures, and what was made ahead for
+    // it), then decodes the noted files and makes the noted pictures together on a few threads.
+    // Without makeAhead, what is noted as spare is not made: what there is of it is only kept.
+    void BeginCollect(bool newScene, bool makeAhead);
     void EndCollect();
+    // While collecting: what is noted now is for something not shown yet (hidden, waiting for a
+    // tween, off the screen). It is made after what the frame shows, within the budget, and kept
+    // for what spare says.
+    void SetSpare(Spare spare) { m_spare = spare; }
 
     // Lets go of entries not used for a while.
     void Sweep();
@@ -159,10 +188,9 @@ class TextureCache {
         int width = 0, height = 0;
         float a = 0, b = 0, c = 0, d = 0;
         unsigned frame = 0;
+        // The last frame its size or turn changed.
+        unsigned changed = 0;
     };
-    // How textures are made: on a software renderer every one hands out its own pixels (the
-    // drawer blends from them in place).
-    int Access() const;
     // A texture whose pixels fill(pixels, strideInWords) writes.
     template <class Fill>
     TexturePtr MakeTexture(int width, int height, Fill&& fill);
@@ -189,8 +217,8 @@ class TextureCache {
     bool m_lockable;
     std::string m_fontsDir;
     unsigned m_frame = 0;
-    // Frames drawn: the clock of the entries' lastUsed.
-    unsigned m_draw = 0;
+    // The frame before was drawn too: what was not drawn in it is appearing.
+    bool m_continuous = false;
     std::uint64_t m_nextGeneration = 1;
     Builds m_builds;
     size_t m_textureBytes = 0;
@@ -207,13 +235,22 @@ class TextureCache {
         int width = 0, height = 0;
         bool opaque = false;
         bool decoded = false;
+        Spare spare = Spare::None;
     };
     struct Requested {
         const Sprite* sprite;
         Source* source;
         PictureKey key;
+        Spare spare = Spare::None;
     };
+    // The picture of this sprite nearest to the size among those made, at or a little under it.
+    Picture* NearestMade(const Sprite& sprite, const Source& source, int width, int height);
     bool m_collecting = false;
+    Spare m_spare = Spare::None;
+    size_t m_spareBytes = 0;
+    // The collecting frame is a new scene's: EndCollect lets go of what it does not draw.
+    bool m_newScene = false;
+    bool m_makeAhead = false;
     std::vector<Collected> m_collected;
     std::vector<Requested> m_requested;
     Turned m_noted;

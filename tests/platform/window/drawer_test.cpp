@@ -33,8 +33,8 @@ class Shapes {
         EXPECT_TRUE(rt->LoadBuildList());
         EXPECT_TRUE(rt->LoadSceneNow("shapes"));
         EXPECT_TRUE(screen.OpenHeadless(width, height));
-        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), screen.Frame(),
-                                               std::string(BuildPaths::Assets()) + "/fonts");
+        drawer =
+            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
     }
     Picture Draw() {
         drawer->Draw(*rt);
@@ -128,7 +128,7 @@ TEST(Drawer, AResizedFrameLaysTheSceneOutAgain) {
     Shapes s(1280, 720);
     s.Draw();
     ASSERT_TRUE(s.screen.Resize(640, 360));
-    s.drawer->SetRenderer(s.screen.Renderer(), s.screen.Frame());
+    s.drawer->SetRenderer(s.screen.Renderer());
     s.rt->SetScreenSize({640, 360});
     Picture p = s.Draw();
     EXPECT_EQ(p.width, 640);
@@ -155,23 +155,30 @@ TEST(Drawer, PicturesAndTextsAreMadeOnceAtTheirDrawnSize) {
     turned->Rect().SetAnchoredPosition({-90, 150});
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
-    // Turned further, it is drawn from its upright picture while it turns, and made once it holds.
+    // Turned further, it is drawn from its upright picture while it turns, and made once the turn
+    // has been drawn for three frames (a tween slowly passing its peak is still turning).
     turned->Rect().SetRotationZ(30);
-    s.Draw();
-    EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
+    for (int i = 0; i < 3; ++i) {
+        s.Draw();
+        EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0) << i;
+    }
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 1);
 
     // A new size makes a new texture once the size holds; the same size again reuses it.
     SceneObject* blue = s.rt->FindObject("Canvas/Blue");
     blue->Rect().SetSizeDelta({120, 60});
-    s.Draw();
+    for (int i = 0; i < 3; ++i) {
+        s.Draw();
+        EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0) << i;
+    }
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 1);
     blue->Rect().SetSizeDelta({100, 60});
-    s.Draw();
-    s.Draw();
-    EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0);
+    for (int i = 0; i < 5; ++i) {
+        s.Draw();
+        EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0) << i;
+    }
 
     s.rt->FindObject("Canvas/Label")->GetComponent<Text>()->SetText("Goodbye");
     s.Draw();
@@ -207,6 +214,10 @@ TEST(Drawer, APictureGrowingEveryFrameIsDrawnFromAFewLevelsAndMadeAtItsSizeOnceI
         builds += s.drawer->LastStats().pictureBuilds;
     }
     EXPECT_LE(builds, 8) << "a texture for every size of the tween";
+    for (int i = 0; i < 2; ++i) {
+        s.Draw();
+        EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0) << "a size held a few frames may be a tween's peak";
+    }
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 1) << "made at its own size once it holds";
 
@@ -302,7 +313,7 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeFrame) {
     Shapes s(640, 360);
     Sdl::Screen fullScreen;
     ASSERT_TRUE(fullScreen.OpenHeadless(640, 360));
-    Sdl::Drawer full(fullScreen.Renderer(), fullScreen.Frame(), std::string(BuildPaths::Assets()) + "/fonts");
+    Sdl::Drawer full(fullScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
     full.SetKeepsFrame(false);
     auto tex = std::make_shared<Texture>();
     tex->width = tex->height = 4;
@@ -317,12 +328,14 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeFrame) {
     };
     same("first frame");
     EXPECT_TRUE(s.drawer->LastStats().full);
-    // Twice: a picture that changes size or turn is drawn from a level first, then made.
+    // A picture that changes size or turn is drawn from a level first, then made once the change
+    // has been drawn for three frames.
     for (int step = 0; step < 3; ++step) {
         GetParam().change(*s.rt, *made);
         same("changed");
         EXPECT_EQ(s.drawer->LastStats().full, GetParam().whole) << GetParam().name;
-        same("settling");
+        for (int i = 0; i < 3; ++i)
+            same("holding");
     }
     same("unchanged");
     EXPECT_EQ(s.drawer->LastStats().redrawnPixels, 0) << GetParam().name;
@@ -395,9 +408,8 @@ TEST(Drawer, RedrawingOnlyTheChangesGivesTheSamePixelsAsAFullRedraw) {
     Sdl::Screen partialScreen, fullScreen;
     ASSERT_TRUE(partialScreen.OpenHeadless(640, 360));
     ASSERT_TRUE(fullScreen.OpenHeadless(640, 360));
-    Sdl::Drawer partial(partialScreen.Renderer(), partialScreen.Frame(),
-                        std::string(BuildPaths::Assets()) + "/fonts");
-    Sdl::Drawer full(fullScreen.Renderer(), fullScreen.Frame(), std::string(BuildPaths::Assets()) + "/fonts");
+    Sdl::Drawer partial(partialScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    Sdl::Drawer full(fullScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
     full.SetKeepsFrame(false);
 
     int frames = 0, partialFrames = 0, mismatches = 0;
@@ -462,8 +474,8 @@ wait 0.5
         if (!resized && rt.ActiveScene().name == "aisle_fruit" && script.CurrentLine() >= 12) {
             ASSERT_TRUE(partialScreen.Resize(800, 450));
             ASSERT_TRUE(fullScreen.Resize(800, 450));
-            partial.SetRenderer(partialScreen.Renderer(), partialScreen.Frame());
-            full.SetRenderer(fullScreen.Renderer(), fullScreen.Frame());
+            partial.SetRenderer(partialScreen.Renderer());
+            full.SetRenderer(fullScreen.Renderer());
             rt.SetScreenSize({800, 450});
             resized = true;
         }

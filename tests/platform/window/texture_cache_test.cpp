@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -39,8 +42,8 @@ struct Drawn {
         EXPECT_TRUE(rt.LoadBuildList());
         EXPECT_TRUE(!rt.BuildList().empty() && rt.LoadSceneNow(rt.BuildList().front()));
         EXPECT_TRUE(screen.OpenHeadless(640, 360));
-        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), screen.Frame(),
-                                               std::string(BuildPaths::Assets()) + "/fonts");
+        drawer =
+            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
     }
     static RuntimeOptions Options(const std::string& assets) {
         RuntimeOptions o;
@@ -70,6 +73,8 @@ TEST(TextureCache, HoldsItsBudgetLettingGoOfThePicturesUsedLongestAgoButNeverOfT
     SceneObject* canvas = rt.FindObject("Canvas");
     for (size_t i = 0; i < canvas->ChildCount(); ++i)
         canvas->Child(i)->SetActive(false);
+    // Past the scene's first frame, which makes the pictures of hidden objects ahead.
+    drawer.Draw(rt);
     const char* names[3] = {"A", "B", "C"};
     SceneObject* pics[3];
     for (int i = 0; i < 3; ++i) {
@@ -129,48 +134,114 @@ TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
     EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
 }
 
-TEST(TextureCache, KeepsPicturesBetweenFramesDrawnFarApartAndForASceneThatComesBack) {
-    // Two scenes of one big picture each (1.4 MB decoded: let go soon after use), drawn as a
-    // headless run draws them: hundreds of frames apart.
-    std::string dir = FreshDir("comeback");
-    std::filesystem::create_directories(dir + "/scenes");
-    std::filesystem::create_directories(dir + "/resources/pics");
-    WriteText(dir + "/scenes/build.json", R"({"scenes": ["a", "b"]})");
-    for (const char* name : {"a", "b"})
-        WriteText(dir + "/scenes/" + name + ".json", std::string(R"({"objects": [{"name": "Canvas",
+// A scene whose pictures and texts wait to show, each in one of the ways a scene hides them until
+// its moment: a popup scaled to nothing with a label, an inactive star, a sign faded out.
+struct Waiting {
+    Waiting() : dir(MakeAssets()), d(dir) {}
+    static std::string MakeAssets() {
+        std::string dir = FreshDir("ahead");
+        std::filesystem::create_directories(dir + "/scenes");
+        std::filesystem::create_directories(dir + "/resources/pics");
+        WriteText(dir + "/scenes/build.json", R"({"scenes": ["waiting", "next"]})");
+        WriteText(dir + "/scenes/waiting.json", R"({"objects": [{"name": "Canvas",
             "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
-            "children": [{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
-                          "scripts": [{"type": "Image", "m_sprite": "pics/)") + name + R"("}]}]}]})");
-    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/a.png", Png::Encode(*Solid(600, 0, 160, 255))));
-    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/b.png", Png::Encode(*Solid(600, 255, 80, 0))));
-    Drawn d(dir);
-    Sdl::Drawer& drawer = *d.drawer;
-    auto drawLater = [&] {
-        d.rt.Run(300);
-        drawer.Draw(d.rt);
-    };
-    drawLater();
-    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
-    drawLater();
-    EXPECT_EQ(drawer.LastStats().pictureBuilds, 0) << "the picture was kept between the two frames";
+            "children": [
+              {"name": "Popup", "rect": {"m_sizeDelta": [300, 200], "m_localScale": [0, 0, 1]},
+               "scripts": [{"type": "Image", "m_sprite": "pics/popup"}],
+               "children": [{"name": "Label", "rect": {"m_sizeDelta": [280, 60]},
+                             "scripts": [{"type": "Text", "m_text": "Well done!", "m_fontSize": 40,
+                                          "m_color": "#000000"}]}]},
+              {"name": "Star", "active": false, "rect": {"m_anchoredPosition": [-250, 120], "m_sizeDelta": [80, 80]},
+               "scripts": [{"type": "Image", "m_sprite": "pics/star"}]},
+              {"name": "Sign", "rect": {"m_anchoredPosition": [250, 120], "m_sizeDelta": [90, 60]},
+               "scripts": [{"type": "FadeGroup", "m_alpha": 0}],
+               "children": [{"name": "Board", "rect": {"m_sizeDelta": [90, 60]},
+                             "scripts": [{"type": "Image", "m_sprite": "pics/sign"}]}]}]}]})");
+        WriteText(dir + "/scenes/next.json", R"({"objects": [{"name": "Canvas",
+            "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}]}]})");
+        EXPECT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/popup.png", Png::Encode(*Solid(600, 0, 160, 255))));
+        EXPECT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/star.png", Png::Encode(*Solid(96, 255, 200, 0))));
+        EXPECT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/sign.png", Png::Encode(*Solid(120, 200, 0, 0))));
+        return dir;
+    }
+    // Draws frame after frame, as a window does; the textures made in them.
+    int Frames(int count, const std::function<void(int)>& before = {}) {
+        int builds = 0;
+        for (int i = 0; i < count; ++i) {
+            if (before) before(i);
+            d.drawer->Draw(d.rt);
+            const auto& st = d.drawer->LastStats();
+            builds += st.pictureBuilds + st.textBuilds + st.turnedBuilds;
+        }
+        return builds;
+    }
+    SceneObject& Find(const char* path) {
+        SceneObject* o = d.rt.FindObject(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
 
-    ASSERT_TRUE(d.rt.LoadSceneNow("b"));
-    drawLater();
-    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
-    EXPECT_EQ(d.At(320, 180), (Rgb{255, 80, 0}));
-    // Back in the first scene, its picture is drawn as kept, without its file.
-    std::filesystem::remove(dir + "/resources/pics/a.png");
-    ASSERT_TRUE(d.rt.LoadSceneNow("a"));
-    drawLater();
-    EXPECT_EQ(drawer.LastStats().pictureBuilds, 0);
-    EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
+    std::string dir;
+    Drawn d;
+};
 
-    // With room for one picture only, the last scene's goes when the next is made.
-    drawer.SetTextureBudget(300 * 300 * 4);
-    ASSERT_TRUE(d.rt.LoadSceneNow("b"));
-    drawLater();
-    EXPECT_EQ(drawer.CachedPictures(), 1u);
-    EXPECT_EQ(d.At(320, 180), (Rgb{255, 80, 0}));
+TEST(TextureCache, WhatTheSceneHidesIsMadeAheadAtItsRestingSizeAndShowsWithoutATextureMade) {
+    Waiting w;
+    w.d.drawer->Prepare(w.d.rt);
+    // Long enough for the unused to be swept away.
+    EXPECT_EQ(w.Frames(200), 0);
+    const size_t held = w.d.drawer->CachedPictures();
+    EXPECT_EQ(held, 3u) << "the popup, the star and the sign, each at the size it will show at";
+    EXPECT_EQ(w.d.drawer->CachedTexts(), 1u);
+
+    // The popup grows in (past its size and back), the star is switched on, the sign fades in.
+    UiRect& popup = w.Find("Canvas/Popup").Rect();
+    w.Find("Canvas/Star").SetActive(true);
+    FadeGroup* sign = w.Find("Canvas/Sign").GetComponent<FadeGroup>();
+    int builds = w.Frames(30, [&](int i) {
+        float s = i < 20 ? 1.1f * (i + 1) / 20 : 1.1f - 0.1f * std::min(i - 19, 5) / 5;
+        popup.SetLocalScale({s, s, 1});
+        sign->SetAlpha(std::min(1.0f, (i + 1) / 10.0f));
+    });
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(w.d.drawer->CachedPictures(), held);
+    // At rest every picture and the text are drawn at their own size, as a screenshot draws them.
+    w.d.drawer->Draw(w.d.rt, true);
+    const auto& st = w.d.drawer->LastStats();
+    EXPECT_EQ(st.pictureBuilds + st.textBuilds, 0);
+    EXPECT_EQ(w.d.At(320, 120), (Rgb{0, 160, 255})) << "the popup";
+    EXPECT_EQ(w.d.At(70, 60), (Rgb{255, 200, 0})) << "the star";
+    EXPECT_EQ(w.d.At(570, 60), (Rgb{200, 0, 0})) << "the sign";
+
+    // The next scene lets go of what was made for this one.
+    ASSERT_TRUE(w.d.rt.LoadSceneNow("next"));
+    w.d.drawer->Prepare(w.d.rt);
+    EXPECT_EQ(w.d.drawer->CachedPictures(), 0u);
+    EXPECT_EQ(w.d.drawer->CachedTexts(), 0u);
+}
+
+TEST(TextureCache, ATextInAScalingPanelIsDrawnFromOneTextureUntilItsSizeHolds) {
+    Waiting w;
+    UiRect& popup = w.Find("Canvas/Popup").Rect();
+    popup.SetLocalScale({1, 1, 1});
+    EXPECT_EQ(w.Frames(2), 2) << "the popup and its label";
+    // Shrinks to half and grows back: the label keeps its texture, drawn scaled.
+    int texts = 0;
+    for (int i = 0; i < 20; ++i) {
+        float s = 1.0f - 0.5f * std::sin(3.14159f * (i + 1) / 20);
+        popup.SetLocalScale({s, s, 1});
+        w.d.drawer->Draw(w.d.rt);
+        texts += w.d.drawer->LastStats().textBuilds;
+        EXPECT_EQ(w.d.drawer->LastStats().texts, 1);
+    }
+    EXPECT_EQ(texts, 0);
+    // A screenshot mid-way renders it at its size there.
+    popup.SetLocalScale({0.7f, 0.7f, 1});
+    w.d.drawer->Draw(w.d.rt, true);
+    EXPECT_EQ(w.d.drawer->LastStats().textBuilds, 1);
+    // Held at a new size, it is rendered at it once.
+    popup.SetLocalScale({0.6f, 0.6f, 1});
+    EXPECT_EQ(w.Frames(6), 2) << "the popup's picture and the label, each once";
 }
 
 } // namespace
