@@ -111,6 +111,7 @@ class Session {
 
     int Finish() {
         if (!m_o.screenshot.empty()) m_backend->Screenshot(m_o.screenshot);
+        m_backend->FinishShots();
         if (m_script && m_script->Failed()) return Fail(ExitCheckFailed, m_script->Error());
         if (!m_backend->ScreenshotError().empty()) return Fail(ExitCheckFailed, m_backend->ScreenshotError());
         if (m_script && !m_script->Finished()) {

@@ -44,7 +44,8 @@ struct Game {
         options.screenSize = {static_cast<float>(width), static_cast<float>(height)};
         rt = std::make_unique<Runtime>(options);
         screen.OpenHeadless(width, height);
-        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), screen.Frame(),
+                                               std::string(BuildPaths::Assets()) + "/fonts");
         script.SetScreenshotHandler([](const std::string&) { return true; });
         rt->SetBeforeUpdate([this] { script.Tick(*rt); });
         rt->SetRender([this] {

@@ -201,7 +201,7 @@ void BM_SceneChangeSoak(benchmark::State& state) {
         rt.LoadBuildList();
         Sdl::Screen screen;
         screen.OpenHeadless(1280, 720);
-        Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        Sdl::Drawer drawer(screen.Renderer(), screen.Frame(), std::string(BuildPaths::Assets()) + "/fonts");
         rt.SetRender([&] { drawer.Draw(rt); });
         const auto& scenes = rt.BuildList();
         for (int change = 1; change <= state.range(0); ++change) {
@@ -231,7 +231,7 @@ void BM_FirstDrawnFrame(benchmark::State& state) {
         rt.LoadBuildList();
         Sdl::Screen screen;
         screen.OpenHeadless(1280, 720);
-        Sdl::Drawer drawer(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        Sdl::Drawer drawer(screen.Renderer(), screen.Frame(), std::string(BuildPaths::Assets()) + "/fonts");
         rt.SetRender([&] {
             drawer.Draw(rt);
             SDL_RenderFlush(screen.Renderer());

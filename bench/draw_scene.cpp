@@ -54,8 +54,8 @@ struct Scene {
         o.screenSize = {1280, 720};
         rt = std::make_unique<Runtime>(o);
         screen.OpenHeadless(1280, 720);
-        drawer =
-            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), screen.Frame(),
+                                               std::string(BuildPaths::Assets()) + "/fonts");
 
         SceneObject* canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<Canvas>();

@@ -1,5 +1,6 @@
 #include "platform/Png.h"
 
+#include <algorithm>
 #include <bit>
 #include <png.h>
 
@@ -76,6 +77,79 @@ bool DecodeTo(std::span<const std::uint8_t> bytes, int maxSide, png_uint_32 form
     return true;
 }
 
+// The game's own files through libpng's row reader, which can leave the checksums alone: the
+// same pixels as DecodeTo gives for 8-bit files without a colour space of their own (gamma,
+// chromaticities or an ICC profile, which the simplified reader converts). false when the file
+// fails; handled false when it is not such a file, so that DecodeTo takes it.
+bool DecodeShipped(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height,
+                   bool& opaque, bool& handled) {
+    handled = true;
+    struct Reader {
+        std::span<const std::uint8_t> bytes;
+        size_t at = 0;
+    } reader{bytes, 0};
+    std::vector<png_bytep> rows;
+    // Failures say nothing, as the simplified reader's do: the caller logs.
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &reader, [](png_structp p, png_bytep data, png_size_t n) {
+        auto* r = static_cast<Reader*>(png_get_io_ptr(p));
+        if (r->bytes.size() - r->at < n) png_error(p, "the file is cut short");
+        std::copy_n(r->bytes.data() + r->at, n, data);
+        r->at += n;
+    });
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
+    if (depth > 8 || png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP)) {
+        handled = false;
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    auto limit = static_cast<png_uint_32>(maxSide);
+    if (w == 0 || h == 0 || w > limit || h > limit) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    opaque = !(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS);
+    // Bytes in the order that makes ARGB8888 words on this machine, alpha 255 where the file has none.
+    constexpr bool little = std::endian::native == std::endian::little;
+    png_set_expand(png);
+    if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    if (little) png_set_bgr(png);
+    if (opaque)
+        png_set_add_alpha(png, 0xff, little ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
+    else if (!little)
+        png_set_swap_alpha(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    size_t stride = static_cast<size_t>(w) * 4;
+    if (png_get_rowbytes(png, info) != stride) png_error(png, "unexpected row size");
+    argb.resize(stride * h);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        rows[y] = argb.data() + y * stride;
+    // Decoding the whole picture is what shows that the file is not cut short or damaged (what
+    // follows the pixels is not read, as the simplified reader does not).
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide) {
@@ -85,7 +159,12 @@ std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, int maxSide
 }
 
 bool DecodePixels(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes& argb, int& width, int& height,
-                  bool& opaque) {
+                  bool& opaque, Origin origin) {
+    if (origin == Origin::Shipped && bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
+        bool handled = false;
+        bool ok = DecodeShipped(bytes, maxSide, argb, width, height, opaque, handled);
+        if (handled) return ok;
+    }
     // Bytes in the order that makes ARGB8888 words on this machine.
     constexpr png_uint_32 words = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     return DecodeTo(bytes, maxSide, words, argb, width, height, &opaque);

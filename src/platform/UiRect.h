@@ -56,6 +56,8 @@ class UiRect : public Script {
     }
     void SetPivot(Vec2 v) { m_at.pivot = v; }
     void SetAnchoredPosition(Vec2 v) { m_at.anchoredPosition = v; }
+    // The live anchored position itself, for a writer that stores into it frame after frame.
+    Vec2& EditAnchoredPosition() { return m_at.anchoredPosition; }
     void SetSizeDelta(Vec2 v) { m_at.sizeDelta = v; }
     void SetLocalScale(Vec3 v) { m_at.localScale = v; }
     void SetRotationZ(float degrees) { m_at.rotationZ = degrees; }

@@ -15,18 +15,23 @@ class SceneObject;
 namespace Talvero {
 
 // One property tween: its target, the value holder they share, and the segments while playing.
-// The owner calls UpdateTween once per frame.
+// The owner calls UpdateTween once per frame, or has Frame() advance it while it interpolates.
 template <class T> class CTween {
   public:
     // The target of the given type on go, from a new target factory.
     CTween(TargetType type, Platform::SceneObject* go, std::string id)
         : m_ownedTarget(TweenTargetFactory<T>().Create(type, go)), m_target(m_ownedTarget.get()),
-          m_id(std::move(id)) {}
+          m_id(std::move(id)) {
+        ConnectFrame();
+    }
     // A target the caller keeps alive for the tween's life.
-    CTween(ITweenTarget<T>* target, std::string id) : m_target(target), m_id(std::move(id)) {}
+    CTween(ITweenTarget<T>* target, std::string id) : m_target(target), m_id(std::move(id)) {
+        ConnectFrame();
+    }
     // These start playing at once.
     CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData, LoopData loopData)
         : m_target(target) {
+        ConnectFrame();
         Play(std::move(lerpData), loopData);
     }
     CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> lerpData)
@@ -34,7 +39,7 @@ template <class T> class CTween {
     CTween(ITweenTarget<T>* target, TweenLerpData lerpData)
         : CTween(target, Single(std::move(lerpData)), LoopData()) {}
 
-    // The lerper points at the holder inside this object.
+    // The lerper and the frame record point at the holder inside this object.
     CTween(const CTween&) = delete;
     CTween& operator=(const CTween&) = delete;
 
@@ -57,10 +62,13 @@ template <class T> class CTween {
     }
 
     bool IsPlaying() const { return m_lerper.has_value(); }
-    bool IsPaused() const { return m_isPaused; }
+    bool IsPaused() const { return m_frame.IsPaused(); }
     int CurrentIndex() const { return m_values.CurIdx; }
     // The segment being played, null when not playing.
     const TweenLerpData* PlayingSegment() const { return m_playing; }
+    // The record of the interpolation being played: TweenFrame::Advance plays a frame of this tween
+    // while it interpolates, as UpdateTween would.
+    TweenFrame& Frame() { return m_frame; }
 
     // Restarts from scratch when already playing.
     void Play(std::vector<TweenLerpData> lerpData, LoopData loopData) {
@@ -69,7 +77,7 @@ template <class T> class CTween {
             Platform::Log::Warning("Tween '" + m_id + "' has no segments to play");
             return;
         }
-        m_lerper.emplace(m_values, std::move(lerpData), loopData);
+        m_lerper.emplace(m_values, m_frame, std::move(lerpData), loopData);
     }
     void Play(TweenLerpData lerpData, LoopData loopData) {
         std::vector<TweenLerpData>& segments = Segments();
@@ -85,8 +93,8 @@ template <class T> class CTween {
         return m_spareSegments;
     }
 
-    void Pause() { m_isPaused = true; }
-    void Resume() { m_isPaused = false; }
+    void Pause() { m_frame.SetPaused(true); }
+    void Resume() { m_frame.SetPaused(false); }
     // The property keeps the last value it received.
     void Stop() { Release(); }
     void FastForward() {
@@ -98,7 +106,7 @@ template <class T> class CTween {
 
     // True while the tween still runs; a paused tween counts as running.
     bool UpdateTween(float dt) {
-        if (m_isPaused) return true;
+        if (m_frame.IsPaused()) return true;
         if (!m_lerper) return false;
         if (m_lerper->Lerping(dt)) {
             m_playing = m_lerper->Current();
@@ -118,21 +126,28 @@ template <class T> class CTween {
         v.push_back(std::move(d));
         return v;
     }
+    void ConnectFrame() {
+        m_frame.SetHolder(m_values.TargetData);
+        m_frame.SetOutput(m_target != nullptr, m_target ? m_target->ValueStore(m_values) : nullptr,
+                          T::ValueCount);
+    }
     // Ends the play, keeping its segment list for the next one.
     void Release() {
         if (!m_lerper) return;
+        m_frame.End();
         m_playing = nullptr;
         m_spareSegments = m_lerper->TakeNodes();
         m_lerper.reset();
     }
 
+    // Made before m_target, which points at it.
     std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
     // What a frame reads, side by side.
+    TweenFrame m_frame;
+    T m_values;
     ITweenTarget<T>* m_target = nullptr;
     // The lerper's segment as of the last frame it played.
     const TweenLerpData* m_playing = nullptr;
-    bool m_isPaused = false;
-    T m_values;
     std::optional<TweenLerper> m_lerper;
     std::vector<TweenLerpData> m_spareSegments;
     std::string m_id;

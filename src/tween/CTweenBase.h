@@ -13,7 +13,12 @@ template <class T> class CTweenBase : public ITween {
     CTweenBase(std::string id, TargetType type, Platform::SceneObject* go)
         : CTweenBase(std::move(id), type, go, LoopData()) {}
     CTweenBase(std::string id, TargetType type, Platform::SceneObject* go, LoopData loop)
-        : m_tween(type, go, std::move(id)), m_loop(loop) {}
+        : m_tween(type, go, std::move(id)), m_loop(loop) {
+        m_frame = &m_tween.Frame();
+    }
+    // The frame record points into the tween.
+    CTweenBase(const CTweenBase&) = delete;
+    CTweenBase& operator=(const CTweenBase&) = delete;
 
     const std::string& TweenId() const override { return m_tween.Id(); }
     bool IsPlaying() const override { return m_tween.IsPlaying(); }
@@ -23,9 +28,7 @@ template <class T> class CTweenBase : public ITween {
     void FastForward() override { m_tween.FastForward(); }
     // The callback runs on every call that finds the tween finished, also after the first.
     bool UpdateTween(float dt) override {
-        bool running = m_tween.UpdateTween(dt);
-        m_frameMemory = m_tween.PlayingSegment();
-        if (running) return true;
+        if (m_tween.UpdateTween(dt)) return true;
         if (m_callback) m_callback();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "tween/CTweenChainer.h"
 
 #include "platform/SceneObject.h"
+#include "tween/TweenFrame.h"
 #include "util/StringExt.h"
 
 namespace Talvero {
@@ -27,8 +28,8 @@ void TweenChunk::Start() {
 namespace {
 // Each tween lives on its own on the heap, so a frame over thousands of them would wait on
 // memory for each in turn: the first two lines of the tween that many places ahead are asked for
-// early, which is where a tween keeps what its frame reads, and half as far ahead, the memory the
-// tween names for its next frame (by then its own lines have come in).
+// early, which is where a tween keeps what its frame reads, and half as far ahead, the memory its
+// frame writes besides the tween (by then the tween's own lines have come in).
 constexpr std::size_t kPrefetchAhead = 8;
 
 void PrefetchLines(const void* memory) {
@@ -44,10 +45,17 @@ bool TweenChunk::UpdateChunk(float dt) {
     for (std::size_t i = 0; i < m_tweens.Size(); ++i) {
         if (i + kPrefetchAhead < m_tweens.Size()) PrefetchLines(m_tweens[i + kPrefetchAhead]);
         if (i + kPrefetchAhead / 2 < m_tweens.Size()) {
-            const void* frame = m_tweens[i + kPrefetchAhead / 2]->FrameMemory();
-            if (frame) PrefetchLines(frame);
+            const TweenFrame* ahead = m_tweens[i + kPrefetchAhead / 2]->Frame();
+            if (ahead && ahead->Output()) __builtin_prefetch(ahead->Output(), 1);
         }
-        running = m_tweens[i]->UpdateTween(dt) || running;
+        // While it interpolates, a tween's frame is played here without calling into it.
+        ITween* tween = m_tweens[i];
+        TweenFrame* frame = tween->Frame();
+        if (frame && frame->Advance(dt)) {
+            running = true;
+            continue;
+        }
+        running = tween->UpdateTween(dt) || running;
     }
     if (!running && m_callback) m_callback();
     return running;

@@ -186,8 +186,63 @@ struct Bounce {
 };
 
 struct CEasings {
-    // The eased fraction of t (not clamped). Linear and unknown values give t back.
-    static float GetEasing(float t, Easing easeType);
+    // The eased fraction of t (not clamped). Linear and unknown values give t back. Inline: every
+    // frame of every tween comes here.
+    static float GetEasing(float t, Easing easeType) {
+        switch (easeType) {
+        case Easing::InQuad:
+            return Quadratic::In(t);
+        case Easing::OutQuad:
+            return Quadratic::Out(t);
+        case Easing::InOutQuad:
+            return Quadratic::InOut(t);
+        case Easing::InCubic:
+            return Cubic::In(t);
+        case Easing::OutCubic:
+            return Cubic::Out(t);
+        case Easing::InOutCubic:
+            return Cubic::InOut(t);
+        case Easing::InQuart:
+            return Quartic::In(t);
+        case Easing::OutQuart:
+            return Quartic::Out(t);
+        case Easing::InOutQuart:
+            return Quartic::InOut(t);
+        case Easing::InExpo:
+            return Exponential::In(t);
+        case Easing::OutExpo:
+            return Exponential::Out(t);
+        case Easing::InOutExpo:
+            return Exponential::InOut(t);
+        case Easing::InCirc:
+            return Circular::In(t);
+        case Easing::OutCirc:
+            return Circular::Out(t);
+        case Easing::InOutCirc:
+            return Circular::InOut(t);
+        case Easing::InQuint:
+            return Quintic::In(t);
+        case Easing::OutQuint:
+            return Quintic::Out(t);
+        case Easing::InOutQuint:
+            return Quintic::InOut(t);
+        case Easing::InBounce:
+            return Bounce::In(t);
+        case Easing::OutBounce:
+            return Bounce::Out(t);
+        case Easing::InOutBounce:
+            return Bounce::InOut(t);
+        case Easing::InBack:
+            return Back::In(t);
+        case Easing::OutBack:
+            return Back::Out(t);
+        case Easing::InOutBack:
+            return Back::InOut(t);
+        case Easing::Linear:
+        default:
+            return t;
+        }
+    }
 };
 
 } // namespace Talvero

@@ -4,6 +4,8 @@
 
 namespace Talvero {
 
+class TweenFrame;
+
 // Called once a tween or a chunk of tweens has finished.
 using OnCompleteCallback = std::function<void()>;
 
@@ -24,12 +26,12 @@ class ITween {
     // True while the tween still runs.
     virtual bool UpdateTween(float dt) = 0;
 
-    // What the next frame of this tween reads besides the tween itself (null when not known),
-    // for its player to ask memory for ahead of time; it may be stale, as it is never read.
-    const void* FrameMemory() const { return m_frameMemory; }
+    // The record its frames play through while it interpolates, null for a tween without one: a
+    // player calls its Advance first, and UpdateTween only when that declines.
+    TweenFrame* Frame() const { return m_frame; }
 
   protected:
-    const void* m_frameMemory = nullptr;
+    TweenFrame* m_frame = nullptr;
 };
 
 } // namespace Talvero

@@ -20,6 +20,8 @@ PLATFORM_REGISTER_SCRIPT(TweenNumber);
 
 void TweenComponent::Setup() {
     m_tween = CreateTween(m_tweenData.GetTweenObject(Owner()));
+    // The typed tween's frames are this one's.
+    m_frame = m_tween ? m_tween->Frame() : nullptr;
     if (m_tween) m_tween->Setup();
 }
 

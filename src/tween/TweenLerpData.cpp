@@ -44,11 +44,9 @@ TweenLerpData::TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, float dur
 
 void TweenLerpData::Replay() {
     m_delayTimer.emplace(m_tweenData.m_timeData.m_delay.GetRand());
-    m_lerpTimer.reset();
 }
 
 void TweenLerpData::Done() {
-    m_lerpTimer.reset();
     m_delayTimer.reset();
 }
 

@@ -4,12 +4,14 @@
 
 namespace Talvero {
 
-TweenLerper::TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData)
-    : m_target(&target), m_nodes(std::move(nodes)), m_loopData(loopData) {
+TweenLerper::TweenLerper(ITweenTargetData& target, TweenFrame& frame, std::vector<TweenLerpData> nodes,
+                         LoopData loopData)
+    : m_target(&target), m_frame(&frame), m_nodes(std::move(nodes)), m_loopData(loopData) {
     Replay();
 }
 
 void TweenLerper::SetIndex(int index) {
+    m_frame->End();
     m_target->CurIdx = index;
     std::size_t at = static_cast<std::size_t>(index);
     m_current = index >= 0 && at < m_nodes.size() ? &m_nodes[at] : nullptr;
@@ -26,6 +28,7 @@ void TweenLerper::Replay() {
 void TweenLerper::SetDone() {
     if (!m_current) return;
     m_current->Done();
+    m_frame->End();
     m_target->TargetData = m_current->EndValues();
 }
 

@@ -7,10 +7,12 @@
 
 namespace Talvero {
 
-// Plays segments in order into a value holder, looping by restart or yoyo.
+// Plays segments in order into a value holder, looping by restart or yoyo; the current segment
+// interpolates in a frame record its owner keeps.
 class TweenLerper {
   public:
-    TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
+    TweenLerper(ITweenTargetData& target, TweenFrame& frame, std::vector<TweenLerpData> nodes,
+                LoopData loopData);
     // It points into its own segment list.
     TweenLerper(const TweenLerper&) = delete;
     TweenLerper& operator=(const TweenLerper&) = delete;
@@ -36,10 +38,11 @@ class TweenLerper {
 
   private:
     void Replay();
-    // Goes to segment index, the holder's CurIdx.
+    // Goes to segment index, the holder's CurIdx; nothing interpolates until its delay ends.
     void SetIndex(int index);
 
     ITweenTargetData* m_target;
+    TweenFrame* m_frame;
     std::vector<TweenLerpData> m_nodes;
     // The segment at the holder's CurIdx, null without segments: a frame reaches it in one step.
     TweenLerpData* m_current = nullptr;
@@ -52,7 +55,7 @@ class TweenLerper {
 inline bool TweenLerper::Lerping(float dt) {
     TweenLerpData* s = m_current;
     if (!s) return false;
-    if (s->Lerping(dt, m_target->TargetData)) return true;
+    if (s->Lerping(dt, m_target->TargetData, *m_frame)) return true;
     SetDone();
     return ShouldLoop();
 }

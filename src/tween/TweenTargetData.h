@@ -44,6 +44,10 @@ template <class T> class ITweenTarget {
     virtual T& GetTargetData(T& data) = 0;
     // Applies data.TargetData to the property at once.
     virtual void SetTargetData(const T& data) = 0;
+    // The property's own T::ValueCount floats in a row, when all SetTargetData(data) does is store
+    // the first of data's values there (leaving the rest as they are): a tween's frames may then
+    // write there straight. Null otherwise, and while there is no property.
+    virtual void* ValueStore(const T& /*data*/) { return nullptr; }
 };
 
 // Stored by number in component settings.

@@ -85,6 +85,12 @@ void WritePos(Platform::UiRect& rt, const TweenMoveData& data) {
     rt.SetAnchoredPosition({At(data.TargetData, 0, p.x), At(data.TargetData, 1, p.y)});
 }
 
+// WritePos only stores x and y (those there are) in the position.
+void* PosStore(Platform::UiRect& rt) {
+    static_assert(sizeof(Vec2) == TweenMoveData::ValueCount * sizeof(float));
+    return &rt.EditAnchoredPosition();
+}
+
 TweenScaleData& ReadScale(const Platform::UiRect& rt, TweenScaleData& data) {
     Platform::Vec3 s = rt.LocalScale();
     Set(data.TargetData, s.x, s.y);
@@ -124,6 +130,9 @@ TweenMoveData& TargetImage::GetTargetData(TweenMoveData& data) {
 }
 void TargetImage::SetTargetData(const TweenMoveData& data) {
     if (m_image) WritePos(m_image->Rect(), data);
+}
+void* TargetImage::ValueStore(const TweenMoveData&) {
+    return m_image ? PosStore(m_image->Rect()) : nullptr;
 }
 
 TweenRotationData& TargetImage::GetTargetData(TweenRotationData& data) {
@@ -168,6 +177,9 @@ TweenMoveData& TargetUiRect::GetTargetData(TweenMoveData& data) {
 }
 void TargetUiRect::SetTargetData(const TweenMoveData& data) {
     if (m_rectTransform) WritePos(*m_rectTransform, data);
+}
+void* TargetUiRect::ValueStore(const TweenMoveData&) {
+    return m_rectTransform ? PosStore(*m_rectTransform) : nullptr;
 }
 
 TweenRotationData& TargetUiRect::GetTargetData(TweenRotationData& data) {

@@ -27,6 +27,7 @@ class TargetImage : public ITweenTarget<TweenMoveData>,
 
     TweenMoveData& GetTargetData(TweenMoveData& data) override;
     void SetTargetData(const TweenMoveData& data) override;
+    void* ValueStore(const TweenMoveData& data) override;
     TweenRotationData& GetTargetData(TweenRotationData& data) override;
     void SetTargetData(const TweenRotationData& data) override;
     TweenScaleData& GetTargetData(TweenScaleData& data) override;
@@ -49,6 +50,7 @@ class TargetUiRect : public ITweenTarget<TweenMoveData>,
 
     TweenMoveData& GetTargetData(TweenMoveData& data) override;
     void SetTargetData(const TweenMoveData& data) override;
+    void* ValueStore(const TweenMoveData& data) override;
     TweenRotationData& GetTargetData(TweenRotationData& data) override;
     void SetTargetData(const TweenRotationData& data) override;
     TweenScaleData& GetTargetData(TweenScaleData& data) override;

@@ -55,12 +55,20 @@ class TweenValues {
 
     std::vector<float> ToVector() const { return {begin(), end()}; }
 
-    // from + t * (to - from), with from's size. Every place is computed, used or not, so that
-    // the whole is one vector operation and one store, which a read right after is served from.
-    static TweenValues Lerp(const TweenValues& from, const TweenValues& to, float t) {
+    using Lanes = std::array<float, kCapacity>;
+    // to - from in every place: how far a value goes.
+    static Lanes Difference(const TweenValues& to, const TweenValues& from) {
+        Lanes d;
+        for (std::size_t i = 0; i < kCapacity; ++i)
+            d[i] = to.m_values[i] - from.m_values[i];
+        return d;
+    }
+    // from + t * delta, with from's size. Every place is computed, used or not, so that the whole
+    // is one vector operation and one store, which a read right after is served from.
+    static TweenValues Along(const TweenValues& from, const Lanes& delta, float t) {
         TweenValues v;
         for (std::size_t i = 0; i < kCapacity; ++i)
-            v.m_values[i] = from.m_values[i] + t * (to.m_values[i] - from.m_values[i]);
+            v.m_values[i] = from.m_values[i] + t * delta[i];
         v.m_size = from.m_size;
         return v;
     }

@@ -4,7 +4,8 @@
 Goods, characters and icons come from the flat emoji set of the npm package
 fluentui-emoji 1.3.0 (MIT); backgrounds, shelves, buttons, panels, money and the
 checkout machines are drawn here as SVG. Everything is rendered to PNG with
-rsvg-convert, and a manifest of what was made is written beside the sprites.
+rsvg-convert (its rows then stored unfiltered, see png_rows.py), and a manifest of
+what was made is written beside the sprites.
 
     python3 tools/assets/make_sprites.py [--emoji-dir DIR] [--assets DIR]
 
@@ -22,6 +23,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import png_rows
 
 EMOJI_PACKAGE = "fluentui-emoji@1.3.0"
 FONT = "Comfortaa"
@@ -236,6 +239,7 @@ class Renderer:
         with open(src, "w", encoding="utf-8") as f:
             f.write(svg)
         subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", out, src], check=True)
+        png_rows.store_unfiltered(out)
         entry = {"path": rel, "width": w, "height": h, "purpose": purpose}
         if extra:
             entry.update(extra)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/ScreenReader.h"
@@ -49,6 +50,8 @@ Backend::Backend(Platform::Runtime& runtime) : m_runtime(runtime) {
 }
 
 Backend::~Backend() {
+    // Screenshots taken are written.
+    FinishShots();
     if (m_sceneListener) m_runtime.RemoveSceneLoadedListener(m_sceneListener);
     m_runtime.SetRender(nullptr);
     if (m_drawer) ScreenReader::Set(nullptr);
@@ -72,7 +75,7 @@ bool Backend::Open(const BackendOptions& options) {
         return false;
     }
     m_runtime.SetScreenSize({static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
-    m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), options.fontsDir);
+    m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), m_screen.Frame(), options.fontsDir);
     // The graphics driver's back buffer does not keep the last frame: each is drawn whole.
     m_drawer->SetKeepsFrame(!m_screen.IsAccelerated());
     // In a window a scene's pictures are made as it loads, so that its first frame is drawn as
@@ -105,7 +108,7 @@ bool Backend::Frame() {
             return false;
         }
         if (ev.resized && m_screen.Resize(ev.width, ev.height)) {
-            m_drawer->SetRenderer(m_screen.Renderer());
+            m_drawer->SetRenderer(m_screen.Renderer(), m_screen.Frame());
             m_runtime.SetScreenSize(
                 {static_cast<float>(m_screen.Width()), static_cast<float>(m_screen.Height())});
         }
@@ -117,6 +120,7 @@ bool Backend::Frame() {
         dt = std::clamp(std::chrono::duration<float>(m_frameStart - m_last).count(), 0.0f, 0.1f);
     m_last = m_frameStart;
     m_runtime.Step(dt);
+    WriteShots();
     if (!m_headless) m_screen.Present();
     m_audio.Sync(m_runtime);
     return true;
@@ -139,18 +143,42 @@ void Backend::Screenshot(const std::string& file) {
     m_drawer->Draw(m_runtime, true);
     m_shots.push_back(file);
     SaveShots();
+    FinishShots();
+}
+
+void Backend::FinishShots() {
+    m_shotEncoder.Finish();
+    WriteShots();
 }
 
 void Backend::SaveShots() {
-    for (const auto& file : m_shots) {
-        std::string error;
-        if (!m_screen.SavePng(file, error)) {
-            if (m_shotError.empty()) m_shotError = error;
-        } else {
-            Log::Info("screenshot saved: " + file);
-        }
+    std::vector<std::uint8_t> rgb = m_shotEncoder.Buffer();
+    if (!m_screen.ReadPixels(rgb)) {
+        if (m_shotError.empty()) m_shotError = std::string("cannot read the frame: ") + SDL_GetError();
+    } else {
+        // The same frame for every file asked for in it.
+        for (size_t i = 0; i + 1 < m_shots.size(); ++i)
+            m_shotEncoder.Encode(m_shots[i], rgb, m_screen.Width(), m_screen.Height());
+        m_shotEncoder.Encode(m_shots.back(), std::move(rgb), m_screen.Width(), m_screen.Height());
     }
     m_shots.clear();
+    WriteShots();
+}
+
+void Backend::WriteShots() {
+    m_shotEncoder.TakeEncoded(m_encodedShots);
+    for (const ShotEncoder::Encoded& shot : m_encodedShots) {
+        std::string error;
+        if (shot.png.empty())
+            error = "cannot encode " + shot.file;
+        else if (!Files::WriteAllBytes(shot.file, shot.png))
+            error = "cannot write " + shot.file;
+        if (error.empty())
+            Log::Info("screenshot saved: " + shot.file);
+        else if (m_shotError.empty())
+            m_shotError = error;
+    }
+    m_encodedShots.clear();
 }
 
 } // namespace Platform::Sdl

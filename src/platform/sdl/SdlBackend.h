@@ -6,6 +6,7 @@
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlShotEncoder.h"
 
 namespace Platform {
 class Runtime;
@@ -52,15 +53,21 @@ class Backend {
     // In a window, waits out the rest of the frame's time; nothing headless.
     void Pace();
 
-    // Written once the next frame is drawn.
+    // Taken once the next frame is drawn, and written while the frames after it are played.
     void QueueScreenshot(const std::string& file);
-    // Draws the runtime as it is now and writes it.
+    // Draws the runtime as it is now and writes it, waiting until every screenshot is written.
     void Screenshot(const std::string& file);
-    // Why the first screenshot that failed could not be written; empty when none failed.
+    // Waits until the screenshots taken are written.
+    void FinishShots();
+    // Why the first screenshot that failed could not be written (of those written by now: see
+    // FinishShots); empty when none failed.
     const std::string& ScreenshotError() const { return m_shotError; }
 
   private:
+    // Reads the frame for the screenshots asked for and hands it to the encoder.
     void SaveShots();
+    // Writes the screenshots encoded by now, and keeps the first failure.
+    void WriteShots();
 
     Platform::Runtime& m_runtime;
     BackendOptions m_options;
@@ -74,7 +81,9 @@ class Backend {
     // Makes a new scene's pictures as it loads (in a window); 0 when none.
     int m_sceneListener = 0;
     std::vector<std::string> m_shots;
+    std::vector<ShotEncoder::Encoded> m_encodedShots;
     std::string m_shotError;
+    ShotEncoder m_shotEncoder;
     std::chrono::steady_clock::time_point m_last;
     std::chrono::steady_clock::time_point m_frameStart;
 };

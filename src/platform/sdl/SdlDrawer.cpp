@@ -26,6 +26,10 @@ std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
 }
 
+Blender::Look LookOf(bool opaque) {
+    return opaque ? Blender::Look::Opaque : Blender::Look::Any;
+}
+
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -51,7 +55,7 @@ constexpr double MaxChangedShare = 0.5;
 
 } // namespace
 
-Drawer::Drawer(SDL_Renderer* renderer, std::string fontsDir)
+Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* frame, std::string fontsDir)
     : m_renderer(renderer), m_cache(renderer, std::move(fontsDir)) {
     m_tops.reserve(32);
     m_commands.reserve(512);
@@ -59,16 +63,21 @@ Drawer::Drawer(SDL_Renderer* renderer, std::string fontsDir)
     m_lastByElement.reserve(512);
     m_lastSeen.reserve(512);
     m_changes.reserve(MaxChanges + 1);
-    SetRenderer(renderer);
+    SetRenderer(renderer, frame);
 }
 
-void Drawer::SetRenderer(SDL_Renderer* renderer) {
+void Drawer::SetRenderer(SDL_Renderer* renderer, SDL_Surface* frame) {
     m_cache.SetRenderer(renderer);
     m_renderer = renderer;
     m_clipSet = false;
     m_valid = false;
     m_software = TextureCache::IsSoftware(renderer);
     m_maxPictureSide = m_software ? MaxSoftwareSide : MaxTextureSide;
+    // Only the frame this software renderer draws into is blended into directly.
+    int w = 0, h = 0;
+    bool own = m_software && frame && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w == frame->w &&
+               h == frame->h;
+    m_blender.SetFrame(own ? frame : nullptr);
 }
 
 void Drawer::SetKeepsFrame(bool keeps) {
@@ -304,9 +313,16 @@ void Drawer::Replay(const Command& c, const Clip& area) {
     if (clip.Empty()) return;
     SetClip(clip);
     SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    // Drawn into the frame here (translucent fills, every blit but turned ones): what SDL has
+    // queued is drawn first.
+    bool blended = (c.blend || c.kind == Command::Kind::Copy) && c.kind != Command::Kind::Geometry &&
+                   m_blender.Ready();
+    SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
+    SDL_Rect cut{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    if (blended) SDL_RenderFlush(m_renderer);
     switch (c.kind) {
     case Command::Kind::Copy: {
-        SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
+        if (blended && m_blender.Copy(c.texture, c.look, dst, cut, c.r, c.g, c.b, c.a)) return;
         SDL_SetTextureBlendMode(c.texture, mode);
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
@@ -314,7 +330,7 @@ void Drawer::Replay(const Command& c, const Clip& area) {
         return;
     }
     case Command::Kind::Fill: {
-        SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
+        if (blended && m_blender.Fill(dst, cut, c.r, c.g, c.b, c.a)) return;
         SDL_SetRenderDrawBlendMode(m_renderer, mode);
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(m_renderer, &dst);
@@ -430,8 +446,8 @@ bool Drawer::Culled(const Vec2 corners[4], const Clip& clip) {
     return true;
 }
 
-void Drawer::DrawQuad(const void* element, SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
-                      const Clip& clip) {
+void Drawer::DrawQuad(const void* element, SDL_Texture* texture, Blender::Look look, const Vec2 corners[4],
+                      Color color, const Clip& clip) {
     // corners: lower-left, upper-left, upper-right, lower-right in screen pixels (y up).
     if (Culled(corners, clip)) return;
     float minx = corners[0].x, maxx = minx, miny = corners[0].y, maxy = miny;
@@ -449,7 +465,8 @@ void Drawer::DrawQuad(const void* element, SDL_Texture* texture, bool opaque, co
     c.g = Byte(color.g);
     c.b = Byte(color.b);
     c.a = Byte(color.a);
-    c.blend = texture ? !(opaque && c.a == 255) : c.a != 255;
+    c.look = look;
+    c.blend = texture ? !(look == Blender::Look::Opaque && c.a == 255) : c.a != 255;
     c.clip = clip;
     bool axisAligned = std::abs(corners[0].x - corners[1].x) < 1e-3f &&
                        std::abs(corners[1].y - corners[2].y) < 1e-3f && corners[2].x > corners[1].x &&
@@ -512,7 +529,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
     TextureCache::Source* src = sprite ? m_cache.SourceFor(*sprite) : nullptr;
     if (!src || !src->hasPixels) {
         ++m_stats.rects;
-        DrawQuad(&image, nullptr, false, c, color, clip);
+        DrawQuad(&image, nullptr, Blender::Look::Any, c, color, clip);
         return;
     }
     // The texture has the size the picture covers on the screen.
@@ -533,7 +550,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         if (motion != TextureCache::Motion::Still) {
             if (TextureCache::Picture* pic = m_cache.LevelFor(image, *sprite, *src, w, h, motion)) {
                 ++m_stats.images;
-                DrawQuad(&image, pic->texture.get(), false, c, color, clip);
+                DrawQuad(&image, pic->texture.get(), Blender::Look::Any, c, color, clip);
                 return;
             }
             if (motion == TextureCache::Motion::Moving) return;
@@ -546,7 +563,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
             float y = static_cast<float>(std::lround(pivot.y) + t->top);
             Vec2 box[4] = {{x, y - t->height}, {x, y}, {x + t->width, y}, {x + t->width, y - t->height}};
             ++m_stats.images;
-            DrawQuad(&image, t->texture.get(), t->opaque, box, color, clip);
+            DrawQuad(&image, t->texture.get(), LookOf(t->opaque), box, color, clip);
             return;
         }
     }
@@ -565,7 +582,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
     if (!pic && motion != TextureCache::Motion::Moving) pic = m_cache.PictureFor(*sprite, *src, w, h);
     if (!pic) return;
     ++m_stats.images;
-    DrawQuad(&image, pic->texture.get(), pic->opaque, c, color, clip);
+    DrawQuad(&image, pic->texture.get(), LookOf(pic->opaque), c, color, clip);
 }
 
 void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip) {
@@ -616,7 +633,8 @@ void Drawer::DrawText(const Text& text, const Affine& world, float alpha, const 
         c[3] = world.Apply({x + bw, y});
     }
     ++m_stats.texts;
-    DrawQuad(&text, e->texture.get(), false, c, color, clip);
+    // Texts are rendered white and drawn in their colour.
+    DrawQuad(&text, e->texture.get(), Blender::Look::White, c, color, clip);
 }
 
 } // namespace Platform::Sdl

@@ -6,9 +6,11 @@
 
 #include "platform/Graphics.h"
 #include "platform/Math.h"
+#include "platform/sdl/SdlBlender.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Platform {
@@ -30,16 +32,20 @@ namespace Platform::Sdl {
 // regions where this list differs from the last frame's are cleared and drawn again, clipped to
 // each region: the pixels come out the same as a full redraw. A new scene, a new renderer or
 // frame size, the first frame, or a change over much of the screen draws everything.
+//
+// Into a software frame, translucent fills and faded or tinted blits are blended by the drawer
+// itself (see Blender), the rest by SDL.
 class Drawer {
   public:
-    // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
-    Drawer(SDL_Renderer* renderer, std::string fontsDir);
+    // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf. frame: the surface a software
+    // renderer draws into (Screen::Frame()), or null when the drawer may not touch its pixels.
+    Drawer(SDL_Renderer* renderer, SDL_Surface* frame, std::string fontsDir);
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
 
     // A new renderer (the frame was resized): every cached texture is dropped, and the whole
     // next frame drawn.
-    void SetRenderer(SDL_Renderer* renderer);
+    void SetRenderer(SDL_Renderer* renderer, SDL_Surface* frame);
     void SetClearColor(Color c) { m_clear = c; }
     // Whether the target keeps its pixels between frames (true unless told otherwise; only a
     // software renderer's frames are drawn by changes); without, every frame is drawn whole.
@@ -97,6 +103,8 @@ class Drawer {
         enum class Kind : std::uint8_t { Copy, Fill, Geometry };
         Kind kind = Kind::Copy;
         bool blend = false;
+        // What the texture's pixels are known to be.
+        Blender::Look look = Blender::Look::Any;
         // Drawn scaled or turned: its pixels depend on where a clip cuts it.
         bool scaled = false;
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -127,8 +135,8 @@ class Drawer {
     void DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip);
     void DrawText(const Text& text, const Affine& world, float alpha, const Clip& clip);
     // Adds the quad to the frame's list of draws.
-    void DrawQuad(const void* element, SDL_Texture* texture, bool opaque, const Vec2 corners[4], Color color,
-                  const Clip& clip);
+    void DrawQuad(const void* element, SDL_Texture* texture, Blender::Look look, const Vec2 corners[4],
+                  Color color, const Clip& clip);
     void SetClip(const Clip& clip);
     // True when the quad lies wholly outside the clip (counted as culled).
     bool Culled(const Vec2 corners[4], const Clip& clip);
@@ -145,6 +153,7 @@ class Drawer {
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
+    Blender m_blender;
     Color m_clear{0, 0, 0, 1};
     int m_height = 0;
     Clip m_screen{0, 0, 0, 0};

@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <vector>
 
-#include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/Png.h"
 
 namespace Platform::Sdl {
 
@@ -107,30 +105,6 @@ bool Screen::ReadPixels(std::vector<std::uint8_t>& rgb) {
     if (!m_renderer) return false;
     rgb.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 3);
     return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m_width * 3) == 0;
-}
-
-bool Screen::SavePng(const std::string& file, std::string& error) {
-    std::vector<std::uint8_t> rgb;
-    if (!ReadPixels(rgb)) {
-        error = std::string("cannot read the frame: ") + SDL_GetError();
-        return false;
-    }
-    return WritePng(file, rgb.data(), m_width, m_height, error);
-}
-
-bool WritePng(const std::string& file, const std::uint8_t* rgb, int width, int height, std::string& error) {
-    std::vector<std::uint8_t> png =
-        Png::EncodeRgb({rgb, static_cast<size_t>(width) * static_cast<size_t>(height) * 3}, width, height,
-                       Png::Compression::Fast);
-    if (png.empty()) {
-        error = "cannot encode " + file;
-        return false;
-    }
-    if (!Files::WriteAllBytes(file, png)) {
-        error = "cannot write " + file;
-        return false;
-    }
-    return true;
 }
 
 } // namespace Platform::Sdl

@@ -31,6 +31,8 @@ class Screen {
     // A new frame of that size; the renderer changes (textures made for the old one are gone).
     bool Resize(int width, int height);
     SDL_Renderer* Renderer() const { return m_renderer; }
+    // The surface the software renderer draws into; null with an accelerated renderer.
+    SDL_Surface* Frame() const { return m_frame; }
     SDL_Window* Window() const { return m_window; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -39,8 +41,6 @@ class Screen {
     void Present();
     // The frame as RGB bytes, rows from the top.
     bool ReadPixels(std::vector<std::uint8_t>& rgb);
-    // Writes the frame as a PNG file (through a temporary file, then renamed).
-    bool SavePng(const std::string& file, std::string& error);
 
   private:
     bool MakeFrame(int width, int height);
@@ -55,8 +55,5 @@ class Screen {
     // The window's own renderer draws the frame: no surface in memory.
     bool m_accelerated = false;
 };
-
-// Writes RGB bytes (rows from the top) as a PNG file, through a temporary file.
-bool WritePng(const std::string& file, const std::uint8_t* rgb, int width, int height, std::string& error);
 
 } // namespace Platform::Sdl

@@ -18,8 +18,8 @@
 namespace Platform::Sdl {
 
 namespace {
-// Entries not used for this many frames are let go.
-constexpr unsigned KeepFrames = 120;
+// Entries not used in this many drawn frames are let go.
+constexpr unsigned KeepDraws = 120;
 // A decoded picture file is let go this many frames after pictures were last made of it, or after
 // the next frame when it is bigger than this (a backdrop: tens of megabytes, rarely made anew).
 constexpr unsigned KeepDecodedFrames = 30;
@@ -178,7 +178,7 @@ void TextureCache::MakeRoom(size_t bytes) {
     size_t budget = Budget();
     while (m_textureBytes + bytes > budget) {
         // The entry used longest ago, of any kind; what this frame draws stays.
-        unsigned oldest = m_frame;
+        unsigned oldest = m_draw;
         int kind = -1;
         auto find = [&](auto& cache, int k) {
             for (auto& [key, e] : cache)
@@ -209,6 +209,7 @@ void TextureCache::SetFrame(unsigned frame) {
     if (frame == m_frame) return;
     m_continuous = frame == m_frame + 1;
     m_frame = frame;
+    ++m_draw;
     ReleaseLarge();
 }
 
@@ -232,6 +233,10 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
     m_lockable = IsSoftware(renderer);
 }
 
+int TextureCache::Access() const {
+    return m_lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -239,9 +244,7 @@ bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
 
 template <class Fill>
 TexturePtr TextureCache::MakeTexture(int width, int height, Fill&& fill) {
-    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                   m_lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
-                                   height));
+    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), width, height));
     if (!t) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return t;
@@ -266,7 +269,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
     if (it != m_sources.end()) {
         Source& s = it->second;
         if (s.pixels == pixels && s.version == version && s.file == sprite.File()) {
-            s.lastUsed = m_frame;
+            s.lastUsed = m_draw;
             return &s;
         }
     }
@@ -276,7 +279,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
     s.pixels = pixels;
     s.version = version;
     s.generation = m_nextGeneration++;
-    s.lastUsed = m_frame;
+    s.lastUsed = m_draw;
     if (const auto& tex = sprite.GetTexture()) {
         if (tex->width > 0 && tex->height > 0 &&
             tex->rgba.size() >= static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4) {
@@ -305,10 +308,9 @@ void TextureCache::BeginCollect(bool newScene, bool makeAhead) {
     m_continuous = false;
     m_spare = Spare::None;
     m_spareBytes = 0;
-    m_newScene = newScene;
     m_collected.clear();
     m_requested.clear();
-    // What was made ahead for the last scene goes with it.
+    // What was made ahead for the last scene ages from now on like the rest of its pictures.
     if (newScene) {
         const auto unkeep = [](Spare& spare) {
             if (spare == Spare::Scene) spare = Spare::None;
@@ -325,15 +327,6 @@ void TextureCache::BeginCollect(bool newScene, bool makeAhead) {
 void TextureCache::EndCollect() {
     m_collecting = false;
     m_spare = Spare::None;
-    // What a new scene's frame does not draw belonged to the last scene, unless it was made ahead.
-    if (m_newScene) {
-        const auto old = [this](unsigned lastUsed) { return lastUsed < m_frame; };
-        DropOld(m_pictures, m_textureBytes, old);
-        DropOld(m_turned, m_textureBytes, old);
-        DropOld(m_texts, m_textureBytes, old);
-        DropOld(m_sources, m_textureBytes, old);
-    }
-
     // The files of what the frame shows first, the biggest first, as many as the decoding budget
     // holds; then those of what is not shown yet, the smallest first (many small pictures rather
     // than one backdrop); the rest decode one by one when their pictures are made.
@@ -356,13 +349,19 @@ void TextureCache::EndCollect() {
         ++count;
     }
     m_collected.resize(count);
+    // The last scenes' pictures stay for a scene that comes back, as far as the budget holds them
+    // beside the frame's own pictures and, while they are made, the decoded files.
+    for (const Requested& r : m_requested)
+        bytes += static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
+    MakeRoom(bytes);
     // Files are read here, where a failure is logged; only the decoding runs on the threads.
     for (Collected& c : m_collected)
         if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
     RunTogether(m_collected.size(), [this](size_t i) {
         Collected& c = m_collected[i];
         c.decoded = !c.bytes.empty() &&
-                    Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque);
+                    Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque,
+                                      Png::Origin::Shipped);
     });
     for (Collected& c : m_collected) {
         Source& s = *c.source;
@@ -419,19 +418,20 @@ TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TextureP
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++m_builds.pictures;
     Picture& pic = m_pictures[key];
-    pic = Picture{std::move(texture), opaque, m_frame, 0};
+    pic = Picture{std::move(texture), opaque, m_draw, 0};
     Account(pic.bytes, static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4);
     return &pic;
 }
 
 bool TextureCache::Decode(const Sprite& sprite, Source& s) {
-    // PNG files straight into the pixels kept; other formats through the image loader.
+    // PNG files straight into the pixels kept; other formats through the image loader. A sprite's
+    // file is one of the game's own, in its resources folder.
     PixelBytes rgba;
     int width = 0, height = 0;
     bool opaque = false;
     std::string error = "cannot read the file";
     if (auto bytes = Files::ReadAllBytes(sprite.File())) {
-        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height, opaque)) {
+        if (!Png::DecodePixels(*bytes, MaxPictureSide, rgba, width, height, opaque, Png::Origin::Shipped)) {
             rgba.clear();
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -503,7 +503,7 @@ TextureCache::Picture* TextureCache::PictureFor(const Sprite& sprite, Source& so
     PictureKey key{&sprite, source.generation, width, height};
     auto it = m_pictures.find(key);
     if (it != m_pictures.end()) {
-        it->second.lastUsed = m_frame;
+        it->second.lastUsed = m_draw;
         if (m_collecting && m_spare != Spare::None) {
             // Shown as the scene loaded, hidden now: kept for when it shows again.
             Picture& pic = it->second;
@@ -563,7 +563,7 @@ TextureCache::Picture* TextureCache::NearestMade(const Sprite& sprite, const Sou
         }
     }
     Picture* nearest = above ? above : below;
-    if (nearest) nearest->lastUsed = m_frame;
+    if (nearest) nearest->lastUsed = m_draw;
     return nearest;
 }
 
@@ -571,7 +571,7 @@ TextureCache::Picture* TextureCache::LevelFor(const Image& image, const Sprite& 
                                               int height, Motion motion) {
     auto exact = m_pictures.find(PictureKey{&sprite, source.generation, width, height});
     if (exact != m_pictures.end()) {
-        exact->second.lastUsed = m_frame;
+        exact->second.lastUsed = m_draw;
         return &exact->second;
     }
     if (Picture* nearest = NearestMade(sprite, source, width, height)) {
@@ -617,7 +617,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
         Turned& t = it->second;
         if (t.sprite == &sprite && t.generation == source.generation && t.a == world.a && t.b == world.b &&
             t.c == world.c && t.d == world.d && t.rect == r) {
-            t.lastUsed = m_frame;
+            t.lastUsed = m_draw;
             return t.texture ? &t : nullptr;
         }
     }
@@ -667,8 +667,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     }
     if (!t.texture) MakeRoom(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
     if (!t.texture)
-        t.texture.reset(
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th));
+        t.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), tw, th));
     t.sprite = &sprite;
     t.generation = source.generation;
     t.a = world.a;
@@ -681,7 +680,7 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     t.width = tw;
     t.height = th;
     t.opaque = false;
-    t.lastUsed = m_frame;
+    t.lastUsed = m_draw;
     if (!t.texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -739,7 +738,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
         }
         if (!m_collecting && !exact) moving = e.changed && m_frame - e.changed < SettleFrames;
         if (same && ((e.pixelSize == pixelSize && e.wrap == wrap) || (moving && e.texture))) {
-            e.lastUsed = m_frame;
+            e.lastUsed = m_draw;
             if (m_collecting && m_spare != Spare::None)
                 e.spare = e.spare == Spare::None ? m_spare : Sooner(e.spare, m_spare);
             return e.texture ? &e : nullptr;
@@ -759,7 +758,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
     e.wrap = wrap;
     e.bold = text.Bold();
     e.align = text.Alignment();
-    e.lastUsed = m_frame;
+    e.lastUsed = m_draw;
     TTF_Font* font = Font(e.bold, pixelSize);
     if (!font) return nullptr;
     int col = static_cast<int>(e.align) % 3;
@@ -770,7 +769,12 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
                                                        static_cast<Uint32>(wrap));
     if (!surf) return nullptr; // nothing drawable (only spaces, or a bad string)
     MakeRoom(static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4);
-    e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
+    if (surf->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        e.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), surf->w, surf->h));
+        if (e.texture) SDL_UpdateTexture(e.texture.get(), nullptr, surf->pixels, surf->pitch);
+    } else {
+        e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
+    }
     e.width = surf->w;
     e.height = surf->h;
     SDL_FreeSurface(surf);
@@ -782,7 +786,7 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
 
 void TextureCache::Sweep() {
     ReleaseLarge();
-    auto old = [this](unsigned lastUsed) { return lastUsed + KeepFrames < m_frame; };
+    auto old = [this](unsigned lastUsed) { return lastUsed + KeepDraws < m_draw; };
     // Decoded pictures are kept only while pictures of them are being made.
     for (auto& [sprite, source] : m_sources)
         if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) Release(source.decoded);
@@ -794,7 +798,7 @@ void TextureCache::Sweep() {
     Release(m_pixels);
     Release(m_turnedPixels);
     for (auto it = m_drawn.begin(); it != m_drawn.end();)
-        it = old(it->second.frame) ? m_drawn.erase(it) : std::next(it);
+        it = it->second.frame + KeepDraws < m_frame ? m_drawn.erase(it) : std::next(it);
 }
 
 } // namespace Platform::Sdl

@@ -111,9 +111,10 @@ class TextureCache {
     // A new renderer (the frame was resized): every texture is dropped.
     void SetRenderer(SDL_Renderer* renderer);
     SDL_Renderer* Renderer() const { return m_renderer; }
-    // The frame count entries are stamped with when used: it moves on with the game's frames,
-    // so that entries age while nothing is drawn (headless runs draw only their screenshots).
-    // Decoded copies of big pictures are let go once the frame after their decoding is over.
+    // The game's frame count, once a drawn frame: decoded copies age with the game's frames (so
+    // that headless runs, which draw only their screenshots, let them go too); big ones are let
+    // go once the frame after their decoding is over. Textures age with the frames drawn, so a
+    // headless run keeps the pictures of a scene it comes back to, within the budget.
     void SetFrame(unsigned frame);
 
     Source* SourceFor(const Sprite& sprite);
@@ -140,10 +141,11 @@ class TextureCache {
     TextEntry* TextFor(const Text& text, int pixelSize, int wrap, Vec2 scale, bool exact);
 
     // The first frame of a scene: between these two, nothing is made; the picture files the frame
-    // would decode and the pictures it would make are noted instead. EndCollect lets go of what
-    // a new scene's frame does not draw (the last scene's pictures, and what was made ahead for
-    // it), then decodes the noted files and makes the noted pictures together on a few threads.
-    // Without makeAhead, what is noted as spare is not made: what there is of it is only kept.
+    // would decode and the pictures it would make are noted instead. EndCollect makes room for
+    // the noted pictures (letting go of the last scenes' pictures used longest ago), then decodes
+    // the noted files and makes the noted pictures together on a few threads. newScene: what was
+    // made ahead for the last scene is kept no longer than the rest of its pictures. Without
+    // makeAhead, what is noted as spare is not made: what there is of it is only kept.
     void BeginCollect(bool newScene, bool makeAhead);
     void EndCollect();
     // While collecting: what is noted now is for something not shown yet (hidden, waiting for a
@@ -191,6 +193,9 @@ class TextureCache {
         // The last frame its size or turn changed.
         unsigned changed = 0;
     };
+    // How textures are made: on a software renderer every one hands out its own pixels (the
+    // drawer blends from them in place).
+    int Access() const;
     // A texture whose pixels fill(pixels, strideInWords) writes.
     template <class Fill>
     TexturePtr MakeTexture(int width, int height, Fill&& fill);
@@ -217,6 +222,8 @@ class TextureCache {
     bool m_lockable;
     std::string m_fontsDir;
     unsigned m_frame = 0;
+    // Frames drawn: the clock of the entries' lastUsed.
+    unsigned m_draw = 0;
     // The frame before was drawn too: what was not drawn in it is appearing.
     bool m_continuous = false;
     std::uint64_t m_nextGeneration = 1;
@@ -248,8 +255,6 @@ class TextureCache {
     bool m_collecting = false;
     Spare m_spare = Spare::None;
     size_t m_spareBytes = 0;
-    // The collecting frame is a new scene's: EndCollect lets go of what it does not draw.
-    bool m_newScene = false;
     bool m_makeAhead = false;
     std::vector<Collected> m_collected;
     std::vector<Requested> m_requested;

@@ -42,6 +42,7 @@ TEST(Backend, EachFrameStepsTheRuntimeOnceAndWritesTheScreenshotsAskedForBeforeI
     b.backend->QueueScreenshot(dir + "/queued.png");
     EXPECT_FALSE(std::filesystem::exists(dir + "/queued.png"));
     ASSERT_TRUE(b.backend->Frame());
+    b.backend->FinishShots();
     Picture p;
     ASSERT_TRUE(LoadPng(dir + "/queued.png", p));
     EXPECT_EQ(p.width, 640);
@@ -57,6 +58,31 @@ TEST(Backend, AScreenshotThatCannotBeWrittenIsReportedAndTheFramesGoOn) {
     b.backend->Screenshot(dir + "/shot.png");
     EXPECT_TRUE(std::filesystem::exists(dir + "/shot.png"));
     EXPECT_TRUE(b.backend->Frame());
+}
+
+TEST(Backend, QueuedScreenshotsAreAllWrittenAFailureAmongThemReportedEvenWhenTheRunEndsFirst) {
+    std::string dir = FreshDir("backend_queued_shots");
+    HeadlessBackend b;
+    b.backend->QueueScreenshot(dir + "/a.png");
+    b.backend->QueueScreenshot(dir + "/no/such/folder/b.png");
+    ASSERT_TRUE(b.backend->Frame());
+    for (const char* name : {"c.png", "d.png", "e.png"}) {
+        b.backend->QueueScreenshot(dir + "/" + name);
+        ASSERT_TRUE(b.backend->Frame());
+    }
+    b.backend->FinishShots();
+    EXPECT_NE(b.backend->ScreenshotError().find("b.png"), std::string::npos) << b.backend->ScreenshotError();
+    for (const char* name : {"a.png", "c.png", "d.png", "e.png"}) {
+        Picture p;
+        ASSERT_TRUE(LoadPng(dir + "/" + name, p)) << name;
+        EXPECT_EQ(p.At(120, 280), (Rgb{255, 0, 0})) << name;
+    }
+    // Shots still being written when the backend goes are written first.
+    b.backend->QueueScreenshot(dir + "/last.png");
+    ASSERT_TRUE(b.backend->Frame());
+    b.backend.reset();
+    Picture p;
+    EXPECT_TRUE(LoadPng(dir + "/last.png", p));
 }
 
 } // namespace

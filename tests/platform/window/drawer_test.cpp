@@ -33,8 +33,8 @@ class Shapes {
         EXPECT_TRUE(rt->LoadBuildList());
         EXPECT_TRUE(rt->LoadSceneNow("shapes"));
         EXPECT_TRUE(screen.OpenHeadless(width, height));
-        drawer =
-            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), screen.Frame(),
+                                               std::string(BuildPaths::Assets()) + "/fonts");
     }
     Picture Draw() {
         drawer->Draw(*rt);
@@ -128,7 +128,7 @@ TEST(Drawer, AResizedFrameLaysTheSceneOutAgain) {
     Shapes s(1280, 720);
     s.Draw();
     ASSERT_TRUE(s.screen.Resize(640, 360));
-    s.drawer->SetRenderer(s.screen.Renderer());
+    s.drawer->SetRenderer(s.screen.Renderer(), s.screen.Frame());
     s.rt->SetScreenSize({640, 360});
     Picture p = s.Draw();
     EXPECT_EQ(p.width, 640);
@@ -313,7 +313,7 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeFrame) {
     Shapes s(640, 360);
     Sdl::Screen fullScreen;
     ASSERT_TRUE(fullScreen.OpenHeadless(640, 360));
-    Sdl::Drawer full(fullScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    Sdl::Drawer full(fullScreen.Renderer(), fullScreen.Frame(), std::string(BuildPaths::Assets()) + "/fonts");
     full.SetKeepsFrame(false);
     auto tex = std::make_shared<Texture>();
     tex->width = tex->height = 4;
@@ -408,8 +408,9 @@ TEST(Drawer, RedrawingOnlyTheChangesGivesTheSamePixelsAsAFullRedraw) {
     Sdl::Screen partialScreen, fullScreen;
     ASSERT_TRUE(partialScreen.OpenHeadless(640, 360));
     ASSERT_TRUE(fullScreen.OpenHeadless(640, 360));
-    Sdl::Drawer partial(partialScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
-    Sdl::Drawer full(fullScreen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+    Sdl::Drawer partial(partialScreen.Renderer(), partialScreen.Frame(),
+                        std::string(BuildPaths::Assets()) + "/fonts");
+    Sdl::Drawer full(fullScreen.Renderer(), fullScreen.Frame(), std::string(BuildPaths::Assets()) + "/fonts");
     full.SetKeepsFrame(false);
 
     int frames = 0, partialFrames = 0, mismatches = 0;
@@ -474,8 +475,8 @@ wait 0.5
         if (!resized && rt.ActiveScene().name == "aisle_fruit" && script.CurrentLine() >= 12) {
             ASSERT_TRUE(partialScreen.Resize(800, 450));
             ASSERT_TRUE(fullScreen.Resize(800, 450));
-            partial.SetRenderer(partialScreen.Renderer());
-            full.SetRenderer(fullScreen.Renderer());
+            partial.SetRenderer(partialScreen.Renderer(), partialScreen.Frame());
+            full.SetRenderer(fullScreen.Renderer(), fullScreen.Frame());
             rt.SetScreenSize({800, 450});
             resized = true;
         }

@@ -42,8 +42,8 @@ struct Drawn {
         EXPECT_TRUE(rt.LoadBuildList());
         EXPECT_TRUE(!rt.BuildList().empty() && rt.LoadSceneNow(rt.BuildList().front()));
         EXPECT_TRUE(screen.OpenHeadless(640, 360));
-        drawer =
-            std::make_unique<Sdl::Drawer>(screen.Renderer(), std::string(BuildPaths::Assets()) + "/fonts");
+        drawer = std::make_unique<Sdl::Drawer>(screen.Renderer(), screen.Frame(),
+                                               std::string(BuildPaths::Assets()) + "/fonts");
     }
     static RuntimeOptions Options(const std::string& assets) {
         RuntimeOptions o;
@@ -134,6 +134,50 @@ TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
     EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
 }
 
+TEST(TextureCache, KeepsPicturesBetweenFramesDrawnFarApartAndForASceneThatComesBack) {
+    // Two scenes of one big picture each (1.4 MB decoded: let go soon after use), drawn as a
+    // headless run draws them: hundreds of frames apart.
+    std::string dir = FreshDir("comeback");
+    std::filesystem::create_directories(dir + "/scenes");
+    std::filesystem::create_directories(dir + "/resources/pics");
+    WriteText(dir + "/scenes/build.json", R"({"scenes": ["a", "b"]})");
+    for (const char* name : {"a", "b"})
+        WriteText(dir + "/scenes/" + name + ".json", std::string(R"({"objects": [{"name": "Canvas",
+            "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
+            "children": [{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
+                          "scripts": [{"type": "Image", "m_sprite": "pics/)") + name + R"("}]}]}]})");
+    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/a.png", Png::Encode(*Solid(600, 0, 160, 255))));
+    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/b.png", Png::Encode(*Solid(600, 255, 80, 0))));
+    Drawn d(dir);
+    Sdl::Drawer& drawer = *d.drawer;
+    auto drawLater = [&] {
+        d.rt.Run(300);
+        drawer.Draw(d.rt);
+    };
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 0) << "the picture was kept between the two frames";
+
+    ASSERT_TRUE(d.rt.LoadSceneNow("b"));
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 1);
+    EXPECT_EQ(d.At(320, 180), (Rgb{255, 80, 0}));
+    // Back in the first scene, its picture is drawn as kept, without its file.
+    std::filesystem::remove(dir + "/resources/pics/a.png");
+    ASSERT_TRUE(d.rt.LoadSceneNow("a"));
+    drawLater();
+    EXPECT_EQ(drawer.LastStats().pictureBuilds, 0);
+    EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
+
+    // With room for one picture only, the last scene's goes when the next is made.
+    drawer.SetTextureBudget(300 * 300 * 4);
+    ASSERT_TRUE(d.rt.LoadSceneNow("b"));
+    drawLater();
+    EXPECT_EQ(drawer.CachedPictures(), 1u);
+    EXPECT_EQ(d.At(320, 180), (Rgb{255, 80, 0}));
+}
+
 // A scene whose pictures and texts wait to show, each in one of the ways a scene hides them until
 // its moment: a popup scaled to nothing with a label, an inactive star, a sign faded out.
 struct Waiting {
@@ -213,9 +257,10 @@ TEST(TextureCache, WhatTheSceneHidesIsMadeAheadAtItsRestingSizeAndShowsWithoutAT
     EXPECT_EQ(w.d.At(70, 60), (Rgb{255, 200, 0})) << "the star";
     EXPECT_EQ(w.d.At(570, 60), (Rgb{200, 0, 0})) << "the sign";
 
-    // The next scene lets go of what was made for this one.
+    // In the next scene, what was made for this one ages like any picture not drawn.
     ASSERT_TRUE(w.d.rt.LoadSceneNow("next"));
     w.d.drawer->Prepare(w.d.rt);
+    w.Frames(200);
     EXPECT_EQ(w.d.drawer->CachedPictures(), 0u);
     EXPECT_EQ(w.d.drawer->CachedTexts(), 0u);
 }
