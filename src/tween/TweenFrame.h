@@ -17,7 +17,7 @@ class TweenFrame {
     // property's own floats (lanes of them) when the target only stores the values there, and
     // otherwise only the tween's update can write them (target null).
     void SetOutput(bool hasTarget, void* lanes, int laneCount) {
-        m_quickOutput = !hasTarget || lanes != nullptr;
+        SetBlocked(kNoOutput, hasTarget && lanes == nullptr);
         m_out = lanes;
         m_outLanes = static_cast<std::uint8_t>(laneCount);
     }
@@ -33,14 +33,14 @@ class TweenFrame {
         m_ease = ease;
         std::size_t count = start.size() < m_outLanes ? start.size() : m_outLanes;
         m_outCount = m_out ? static_cast<std::uint8_t>(count) : 0;
-        m_lerping = true;
+        SetBlocked(kIdle, false);
     }
     // Nothing interpolates (the segment ended, or another one is up).
-    void End() { m_lerping = false; }
-    bool IsLerping() const { return m_lerping; }
+    void End() { SetBlocked(kIdle, true); }
+    bool IsLerping() const { return !(m_blocked & kIdle); }
 
-    void SetPaused(bool paused) { m_paused = paused; }
-    bool IsPaused() const { return m_paused; }
+    void SetPaused(bool paused) { SetBlocked(kPaused, paused); }
+    bool IsPaused() const { return m_blocked & kPaused; }
 
     // Time passes: out gets this frame's values. False, with nothing changed, once the time is
     // past the end (the segment's end is for the tween to play).
@@ -61,7 +61,7 @@ class TweenFrame {
     // is not paused, and its values can be written from here); false leaves everything as it
     // was, for the tween's own update.
     bool Advance(float dt) {
-        if (!m_lerping || m_paused || !m_quickOutput) return false;
+        if (m_blocked) return false;
         if (!Step(dt, *m_holder)) return false;
         WriteOut();
         return true;
@@ -71,6 +71,13 @@ class TweenFrame {
     const void* Output() const { return m_out; }
 
   private:
+    // What keeps a player from advancing the tween here, one bit a reason, so that a frame tests
+    // them all at once.
+    enum Blocked : std::uint8_t { kIdle = 1, kPaused = 2, kNoOutput = 4 };
+    void SetBlocked(Blocked reason, bool on) {
+        m_blocked = static_cast<std::uint8_t>(on ? m_blocked | reason : m_blocked & ~reason);
+    }
+
     template <std::size_t Count> void Copy() const {
         std::memcpy(m_out, m_holder->data(), Count * sizeof(float));
     }
@@ -97,9 +104,7 @@ class TweenFrame {
     float m_elapsed = 0;
     float m_duration = 0;
     Easing m_ease = Easing::Linear;
-    bool m_lerping = false;
-    bool m_paused = false;
-    bool m_quickOutput = false;
+    std::uint8_t m_blocked = kIdle;
     std::uint8_t m_outLanes = 0;
     // How many of the values go to m_out in this interpolation.
     std::uint8_t m_outCount = 0;
