@@ -31,7 +31,7 @@ constexpr size_t DefaultBudgetScreens = 8;
 constexpr unsigned MaxDecodeThreads = 4;
 constexpr size_t DecodeTogetherBytes = size_t(40) << 20;
 // Of those, the files only what is not shown yet needs take at most this many.
-constexpr size_t DecodeSpareBytes = size_t(12) << 20;
+constexpr size_t DecodeSpareBytes = size_t(16) << 20;
 // Longer sides are refused before their pixels are allocated.
 constexpr int MaxPictureSide = 16384;
 // A size holds this many frames after it last changed before a picture is made at it: a tween
