@@ -1,12 +1,15 @@
 #include "platform/sdl/SdlShotEncoder.h"
 
+#include <utility>
+
 #include "platform/Png.h"
 
 namespace Platform::Sdl {
 
 namespace {
-// Shots queued at most; one more waits.
-constexpr size_t MaxQueued = 2;
+// Shots queued at most beside the one being encoded; one more waits. Scripts take their shots
+// frames apart, so one is enough, and each holds a whole frame.
+constexpr size_t MaxQueued = 1;
 } // namespace
 
 ShotEncoder::~ShotEncoder() {
@@ -20,10 +23,7 @@ ShotEncoder::~ShotEncoder() {
 
 std::vector<std::uint8_t> ShotEncoder::Buffer() {
     std::lock_guard lock(m_mutex);
-    if (m_free.empty()) return {};
-    std::vector<std::uint8_t> buffer = std::move(m_free.back());
-    m_free.pop_back();
-    return buffer;
+    return std::exchange(m_spareBuffer, {});
 }
 
 void ShotEncoder::Encode(std::string file, std::vector<std::uint8_t> rgb, int width, int height) {
@@ -74,7 +74,8 @@ void ShotEncoder::Compress(Job& job) {
     Encoded encoded{std::move(job.file), Png::EncodeRgb(job.rgb, job.width, job.height, Png::Compression::Fast)};
     std::lock_guard lock(m_mutex);
     m_encoded.push_back(std::move(encoded));
-    m_free.push_back(std::move(job.rgb));
+    // One buffer is kept for the next shot; more would only hold memory.
+    if (m_spareBuffer.empty()) m_spareBuffer = std::move(job.rgb);
 }
 
 } // namespace Platform::Sdl

@@ -11,8 +11,8 @@ namespace Platform::Sdl {
 
 // Compresses screenshots (RGB frames) into PNG bytes on a thread of its own, so that the frames
 // after a screenshot are played while it is encoded; the caller writes the files on its own
-// thread (where failures are logged). On a machine of one core it encodes on the spot. The pixel
-// buffers go round: an encoded shot's buffer is handed out for the next.
+// thread (where failures are logged). On a machine of one core it encodes on the spot. An
+// encoded shot's pixel buffer is kept for the next.
 class ShotEncoder {
   public:
     struct Encoded {
@@ -54,7 +54,8 @@ class ShotEncoder {
     bool m_busy = false;
     bool m_stop = false;
     std::vector<Encoded> m_encoded;
-    std::vector<std::vector<std::uint8_t>> m_free;
+    // The pixel buffer of the last shot encoded, for the next.
+    std::vector<std::uint8_t> m_spareBuffer;
     std::thread m_thread;
 };
 
