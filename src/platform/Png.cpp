@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <png.h>
 
 namespace Platform::Png {
@@ -77,6 +78,33 @@ bool DecodeTo(std::span<const std::uint8_t> bytes, int maxSide, png_uint_32 form
     return true;
 }
 
+// Four bytes as a word, the first the highest.
+std::uint32_t HighFirst(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+    return v;
+}
+
+// A row of RGB or RGBA bytes at the start of its memory (a word's room for each pixel) made
+// ARGB8888 words in place. RGB rows go from the last pixel back, so that no word is written over
+// bytes still to be read; each pixel is read as one word (an RGB pixel's takes the next one's first
+// byte too, which lies inside the row's memory).
+void ToWords(std::uint8_t* row, size_t width, int channels) {
+    if (channels == 3) {
+        for (size_t i = width; i-- > 0;) {
+            std::uint32_t v = 0xff000000u | HighFirst(row + 3 * i) >> 8;
+            std::memcpy(row + 4 * i, &v, 4);
+        }
+        return;
+    }
+    for (size_t i = 0; i < width; ++i) {
+        std::uint32_t v = HighFirst(row + 4 * i);
+        v = v >> 8 | v << 24;
+        std::memcpy(row + 4 * i, &v, 4);
+    }
+}
+
 // The game's own files through libpng's row reader, which can leave the checksums alone: the
 // same pixels as DecodeTo gives for 8-bit files without a colour space of their own (gamma,
 // chromaticities or an ICC profile, which the simplified reader converts). false when the file
@@ -124,26 +152,33 @@ bool DecodeShipped(std::span<const std::uint8_t> bytes, int maxSide, PixelBytes&
         return false;
     }
     opaque = !(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS);
-    // Bytes in the order that makes ARGB8888 words on this machine, alpha 255 where the file has none.
-    constexpr bool little = std::endian::native == std::endian::little;
+    // 8-bit RGB or RGBA rows, made words here (quicker than libpng's filler and byte swap).
     png_set_expand(png);
     if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
-    if (little) png_set_bgr(png);
-    if (opaque)
-        png_set_add_alpha(png, 0xff, little ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
-    else if (!little)
-        png_set_swap_alpha(png);
-    png_set_interlace_handling(png);
+    int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    int channels = png_get_channels(png, info);
     size_t stride = static_cast<size_t>(w) * 4;
-    if (png_get_rowbytes(png, info) != stride) png_error(png, "unexpected row size");
+    if ((channels != 3 && channels != 4) || png_get_rowbytes(png, info) != static_cast<size_t>(w) * channels)
+        png_error(png, "unexpected row size");
     argb.resize(stride * h);
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] = argb.data() + y * stride;
     // Decoding the whole picture is what shows that the file is not cut short or damaged (what
     // follows the pixels is not read, as the simplified reader does not).
-    png_read_image(png, rows.data());
+    if (passes == 1) {
+        // Each row made words while it is at hand.
+        for (png_uint_32 y = 0; y < h; ++y) {
+            png_bytep row = argb.data() + y * stride;
+            png_read_row(png, row, nullptr);
+            ToWords(row, w, channels);
+        }
+    } else {
+        rows.resize(h);
+        for (png_uint_32 y = 0; y < h; ++y)
+            rows[y] = argb.data() + y * stride;
+        png_read_image(png, rows.data());
+        for (png_bytep row : rows)
+            ToWords(row, w, channels);
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     width = static_cast<int>(w);
     height = static_cast<int>(h);
