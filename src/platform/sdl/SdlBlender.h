@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+struct SDL_FPoint;
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -16,7 +17,9 @@ namespace Platform::Sdl {
 // times slower than its plain blits. Opaque pictures are copied too (pixman copies at memory
 // speed, SDL converts pixel by pixel). The results differ from SDL's by rounding only (SDL
 // rounds down, up to three steps a channel); a scaled blit samples the same texture pixels as
-// SDL's unclipped one.
+// SDL's unclipped one. A turned blit covers the pixels whose centres fall within its corners,
+// as SDL's rasteriser does give or take the pixels along its edges (SDL puts the edges on whole
+// pixels), and its texture spans the corners exactly (SDL's reaches one texel short).
 //
 // Textures are read in place, so only streaming ARGB8888 textures of a software renderer are
 // blended here (it hands out their own pixels). What cannot be blended here returns false and is
@@ -50,8 +53,19 @@ class Blender {
     // there); scaled (nearest) when dst has another size.
     bool Copy(SDL_Texture* texture, Look look, const SDL_Rect& dst, const SDL_Rect& clip, std::uint8_t r,
               std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    // The same, turned: the texture's top-left, top-right and bottom-left corners at these frame
+    // points (a parallelogram), sampled nearest at the centres of the pixels within bounds.
+    bool CopyTurned(SDL_Texture* texture, Look look, const SDL_FPoint corners[3], const SDL_Rect& bounds,
+                    const SDL_Rect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
   private:
+    // How a texture's pixels land on the frame.
+    struct Placement;
+    // The texture can be read here; its size.
+    bool Usable(SDL_Texture* texture, Look look, std::uint8_t r, std::uint8_t g, std::uint8_t b, int& width,
+                int& height) const;
+    bool Draw(SDL_Texture* texture, int width, int height, Look look, const Placement& placement,
+              const SDL_Rect& to, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     // pixman's view of some pixels, kept while they are drawn (making one allocates).
     struct View {
         const void* pixels = nullptr;

@@ -313,10 +313,8 @@ void Drawer::Replay(const Command& c, const Clip& area) {
     if (clip.Empty()) return;
     SetClip(clip);
     SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    // Drawn into the frame here (translucent fills, every blit but turned ones): what SDL has
-    // queued is drawn first.
-    bool blended = (c.blend || c.kind == Command::Kind::Copy) && c.kind != Command::Kind::Geometry &&
-                   m_blender.Ready();
+    // Drawn into the frame here (translucent fills, blits): what SDL has queued is drawn first.
+    bool blended = (c.blend || c.kind != Command::Kind::Fill) && m_blender.Ready();
     SDL_Rect dst{c.dst.x0, c.dst.y0, c.dst.x1 - c.dst.x0, c.dst.y1 - c.dst.y0};
     SDL_Rect cut{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
     if (blended) SDL_RenderFlush(m_renderer);
@@ -337,6 +335,13 @@ void Drawer::Replay(const Command& c, const Clip& area) {
         return;
     }
     case Command::Kind::Geometry: {
+        // The texture's top-left, top-right and bottom-left corners.
+        SDL_FPoint turned[3] = {
+            {c.corners[2], c.corners[3]}, {c.corners[4], c.corners[5]}, {c.corners[0], c.corners[1]}};
+        SDL_Rect bounds{c.bounds.x0, c.bounds.y0, c.bounds.x1 - c.bounds.x0, c.bounds.y1 - c.bounds.y0};
+        if (blended && c.texture &&
+            m_blender.CopyTurned(c.texture, c.look, turned, bounds, cut, c.r, c.g, c.b, c.a))
+            return;
         static const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
         static const int index[6] = {0, 1, 2, 0, 2, 3};
         SDL_Vertex vert[4];

@@ -33,8 +33,8 @@ namespace Platform::Sdl {
 // each region: the pixels come out the same as a full redraw. A new scene, a new renderer or
 // frame size, the first frame, or a change over much of the screen draws everything.
 //
-// Into a software frame, translucent fills and faded or tinted blits are blended by the drawer
-// itself (see Blender), the rest by SDL.
+// Into a software frame, the drawer blends the pictures, texts and translucent fills itself (see
+// Blender); SDL draws the rest (opaque fills, plain turned rectangles, tinted pictures).
 class Drawer {
   public:
     // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf. frame: the surface a software

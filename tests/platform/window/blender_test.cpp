@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -47,7 +48,9 @@ class Frame {
         return out;
     }
     // A texture of random colours; alpha random too unless opaque, or white with random alpha.
-    SDL_Texture* Texture(int w, int h, Look look, int access = SDL_TEXTUREACCESS_STREAMING) {
+    // smooth: colours and alpha that change a little from each texel to the next instead.
+    SDL_Texture* Texture(int w, int h, Look look, int access = SDL_TEXTUREACCESS_STREAMING,
+                         bool smooth = false) {
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
         std::vector<std::uint32_t> px(static_cast<size_t>(w) * h);
         std::uint32_t seed = 12345;
@@ -56,6 +59,11 @@ class Frame {
             std::uint32_t v = seed >> 8;
             // A quarter of the pixels wholly transparent or opaque, the rest in between.
             std::uint32_t a = (v & 3) == 0 ? 0 : (v & 3) == 1 ? 255 : (seed >> 1) & 255;
+            if (smooth) {
+                int x = static_cast<int>(&p - px.data()) % w, y = static_cast<int>(&p - px.data()) / w;
+                v = static_cast<std::uint32_t>(x * 5 << 16 | y * 7 << 8 | (x + y) * 3);
+                a = static_cast<std::uint32_t>(60 + x * 4);
+            }
             if (look == Look::Opaque) a = 255;
             p = a << 24 | (look == Look::White ? 0xffffffu : v & 0xffffff);
         }
@@ -154,6 +162,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlendedCopy, ::testing::ValuesIn(g_copies), [](c
     return n;
 });
 
+// Distance from p to the segment a-b.
+double ToSegment(SDL_FPoint p, SDL_FPoint a, SDL_FPoint b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+struct TurnedCase {
+    const char* name;
+    Look look;
+    SDL_FPoint topLeft, topRight, bottomLeft;
+    SDL_Color color;
+};
+
+// The corners are off the pixels' centres, so that whole edges do not run through them.
+// clang-format off
+const TurnedCase g_turned[] = {
+    {"translucent, a little turned", Look::Any, {40.3f, 10.6f}, {110.3f, 22.6f}, {28.3f, 80.6f}, {255, 255, 255, 255}},
+    {"translucent, turned and faded", Look::Any, {80.3f, 5.6f}, {140.3f, 60.6f}, {25.3f, 60.6f}, {255, 255, 255, 120}},
+    {"opaque, mirrored", Look::Opaque, {120.3f, 20.6f}, {50.3f, 30.6f}, {125.3f, 100.6f}, {255, 255, 255, 255}},
+    {"text, turned, in its colour", Look::White, {20.3f, 60.6f}, {100.3f, 20.6f}, {35.3f, 90.6f}, {200, 40, 10, 200}},
+};
+// clang-format on
+
+TEST(Blender, TurnedBlitsLookAsSdlDrawsThem) {
+    for (const TurnedCase& c : g_turned) {
+        Frame f;
+        SDL_Texture* t = f.Texture(45, 33, c.look, SDL_TEXTUREACCESS_STREAMING, true);
+        SDL_FPoint bottomRight{c.topRight.x + c.bottomLeft.x - c.topLeft.x,
+                               c.topRight.y + c.bottomLeft.y - c.topLeft.y};
+        // As the drawer hands a turned picture to SDL: two triangles.
+        SDL_Vertex v[4] = {{c.bottomLeft, c.color, {0, 1}},
+                           {c.topLeft, c.color, {0, 0}},
+                           {c.topRight, c.color, {1, 0}},
+                           {bottomRight, c.color, {1, 1}}};
+        const int index[6] = {0, 1, 2, 0, 2, 3};
+        f.Background();
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(f.renderer, t, v, 4, index, 6);
+        std::vector<std::uint32_t> bySdl = f.Pixels();
+
+        f.Background();
+        std::vector<std::uint32_t> background = f.Pixels();
+        Blender b;
+        b.SetFrame(f.screen.Frame());
+        SDL_FPoint corners[3] = {c.topLeft, c.topRight, c.bottomLeft};
+        SDL_Rect all{0, 0, W, H};
+        ASSERT_TRUE(b.CopyTurned(t, c.look, corners, all, all, c.color.r, c.color.g, c.color.b, c.color.a))
+            << c.name;
+        std::vector<std::uint32_t> blended = f.Pixels();
+        // The texture spans the corners exactly, where SDL stretches it over one texel less: a
+        // texel's step of colour at most. SDL's rasteriser puts the edges on whole pixels, pixman
+        // where the corners are: the pixels along an edge may go either way.
+        SDL_FPoint quad[4] = {c.topLeft, c.topRight, bottomRight, c.bottomLeft};
+        double perimeter = 0;
+        for (int k = 0; k < 4; ++k)
+            perimeter += std::hypot(quad[(k + 1) % 4].x - quad[k].x, quad[(k + 1) % 4].y - quad[k].y);
+        int onEdges = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                size_t i = static_cast<size_t>(y) * W + x;
+                if (MaxDifference({bySdl[i]}, {blended[i]}) <= 12) continue;
+                SDL_FPoint p{x + 0.5f, y + 0.5f};
+                double edge = 1e9;
+                for (int k = 0; k < 4; ++k)
+                    edge = std::min(edge, ToSegment(p, quad[k], quad[(k + 1) % 4]));
+                ASSERT_LT(edge, 1.0) << c.name << ": differs inside at " << x << "," << y;
+                ++onEdges;
+            }
+        EXPECT_LT(onEdges, perimeter) << c.name;
+        EXPECT_NE(blended, background) << c.name;
+    }
+}
+
 TEST(Blender, FillsLookAsSdlFillsThem) {
     struct Case {
         SDL_Rect dst, clip;
@@ -211,6 +293,10 @@ TEST(Blender, LeavesToSdlWhatItCannotDraw) {
     EXPECT_FALSE(b.Copy(streaming, Look::Any, dst, all, 255, 0, 0, 100));
     EXPECT_FALSE(b.Copy(fixed, Look::Any, dst, all, 255, 255, 255, 100));
     EXPECT_FALSE(b.Copy(streaming, Look::Any, dst, all, 255, 255, 255, 255));
+    // A turned picture without area, or so small that its scale is beyond pixman's fixed point.
+    SDL_FPoint flat[3] = {{0, 0}, {10, 10}, {20, 20}}, tiny[3] = {{5, 5}, {5.0001f, 5}, {5, 5.0001f}};
+    EXPECT_FALSE(b.CopyTurned(streaming, Look::Any, flat, all, all, 255, 255, 255, 255));
+    EXPECT_FALSE(b.CopyTurned(streaming, Look::Any, tiny, all, all, 255, 255, 255, 255));
     // A frame in a format it does not blend into.
     SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565);
     b.SetFrame(other);
