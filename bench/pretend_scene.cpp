@@ -1,7 +1,8 @@
 // A pretend scene of 1,000 objects with two behaviours each: the game controller's frame (per
 // object) and one event broadcast to every object (per object offered and per object and
 // behaviour, from 100 to 10,000 objects), with allocations: an event every behaviour listens
-// for, and one that only the behaviours of one object in a hundred listen for.
+// for, one that only the behaviours of one object in a hundred listen for, and one that every
+// behaviour listens for only from its own object.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -84,6 +85,10 @@ struct Scene {
                     r.m_eventId = "ev_rare";
                     b.m_receivers.push_back(r);
                 }
+                // Like a tap, heard only within the object that sends it.
+                r.m_type = EventScope::Internal;
+                r.m_eventId = "ev_tap";
+                b.m_receivers.push_back(r);
                 ActivatorEv a;
                 a.m_type = EventScope::Global;
                 a.m_eventId = "ev_off";
@@ -132,6 +137,11 @@ BENCHMARK(BM_Broadcast)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicro
 // An event that the behaviours of one object in a hundred listen for: the others are not asked.
 void BM_BroadcastRare(benchmark::State& state) { BroadcastOver(state, "ev_rare"); }
 BENCHMARK(BM_BroadcastRare)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// An event that every behaviour listens for within its own object, sent by one object: only
+// that object's behaviours react.
+void BM_BroadcastOwn(benchmark::State& state) { BroadcastOver(state, "ev_tap"); }
+BENCHMARK(BM_BroadcastOwn)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -32,6 +32,8 @@ class BaseReceiverEv {
     [[no_unique_address]] ReceiverGeneration::Tick m_tick;
 
   public:
+    // The sender's pattern before the event's: a sender compared by its characters (most often
+    // with an empty pattern, any sender) is decided on the receiver's first cache line too.
     std::string m_eventId;
     std::string m_senderId;
 
@@ -42,6 +44,8 @@ class BaseReceiverEv {
 
     // The event id's number, by which Match receivers are indexed.
     uint32_t EventKey() const { return m_eventKey.Get(m_eventId); }
+    // The sender id's number, for Match and NotEqual sender comparisons.
+    uint32_t SenderKey() const { return m_senderKey.Get(m_senderId); }
 
     // With ignoreScope only the event id is compared. Match and NotEqual use the framework
     // equality, decided by the ids' numbers; the other comparisons look at the characters.
@@ -58,7 +62,7 @@ class BaseReceiverEv {
         if (scope != m_type) return false;
         if (scope == EventScope::Internal) return true;
         if (IsKeyComparison(m_compareSenderType))
-            return (sender.SenderKey() == m_senderKey.Get(m_senderId)) ==
+            return (sender.SenderKey() == SenderKey()) ==
                    (m_compareSenderType == ComparisonType::Match);
         return CharsMatch(sender.m_senderId, m_senderId, m_compareSenderType);
     }

@@ -1,6 +1,7 @@
 #include "pretend/PtdEventListeners.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pretend/BaseSenderEv.h"
 #include "pretend/PtdComponentActive.h"
@@ -8,97 +9,179 @@
 
 namespace Talvero {
 
+namespace {
+
+bool IsScope(EventScope scope) {
+    return scope == EventScope::Internal || scope == EventScope::Global || scope == EventScope::Sibling;
+}
+
+} // namespace
+
+PtdEventListeners::Entry PtdEventListeners::ReceiverEntry(const BaseReceiverEv& r) {
+    Entry e{};
+    e.scope = static_cast<uint8_t>(r.m_type);
+    e.test = SenderTest::AnySender;
+    // Within one object only the event id counts.
+    if (r.m_type != EventScope::Internal) {
+        if (r.m_compareSenderType == ComparisonType::Match) e.test = SenderTest::SenderIs;
+        if (r.m_compareSenderType == ComparisonType::NotEqual) e.test = SenderTest::SenderIsNot;
+    }
+    if (e.test != SenderTest::AnySender) e.senderKey = r.SenderKey();
+    return e;
+}
+
 void PtdEventListeners::Build(const std::vector<PtdObject*>& objects) {
-    m_listeners.clear();
-    m_general.clear();
+    m_entries.clear();
+    m_spans.clear();
     m_scratch.clear();
+    uint32_t position = 0;
     for (PtdObject* obj : objects) {
         for (IActiveComponent* comp : obj->ActiveComponents()) {
-            const auto position = static_cast<uint32_t>(m_listeners.size());
             auto* active = dynamic_cast<PtdComponentActive*>(comp);
-            m_listeners.push_back({comp, active, obj});
             bool general = !active || active->HearsEveryEvent();
+            const size_t firstKeyed = m_scratch.size();
             if (!general) {
                 for (const BaseReceiverEv* r : m_collector.Collect(*active)) {
-                    if (r->m_compareEvType == ComparisonType::Match)
-                        m_scratch.push_back({r->EventKey(), position});
-                    else
+                    if (r->m_compareEvType != ComparisonType::Match) {
                         general = true;
+                        break;
+                    }
+                    // A receiver of no scope never matches.
+                    if (IsScope(r->m_type)) m_scratch.push_back({r->EventKey(), ReceiverEntry(*r)});
                 }
             }
-            if (general) m_general.push_back(position);
+            Entry self{};
+            self.component = active ? static_cast<void*>(active) : static_cast<void*>(comp);
+            self.object = obj;
+            self.position = position++;
+            if (general) {
+                m_scratch.resize(firstKeyed);
+                self.test = active ? SenderTest::Always : SenderTest::AlwaysForeign;
+                m_entries.push_back(self);
+                continue;
+            }
+            for (size_t i = firstKeyed; i < m_scratch.size(); ++i) {
+                Entry& e = m_scratch[i].entry;
+                e.component = self.component;
+                e.object = self.object;
+                e.position = self.position;
+            }
         }
     }
-    // Sorted by number, then position; a component with two receivers of one id is listed once.
-    std::sort(m_scratch.begin(), m_scratch.end());
-    m_scratch.erase(std::unique(m_scratch.begin(), m_scratch.end()), m_scratch.end());
-    const uint32_t maxKey = m_scratch.empty() ? 0 : m_scratch.back().key;
-    m_starts.assign(static_cast<size_t>(maxKey) + 2, 0);
-    for (const KeyedPosition& kp : m_scratch)
-        ++m_starts[kp.key + 1];
-    for (size_t k = 1; k < m_starts.size(); ++k)
-        m_starts[k] += m_starts[k - 1];
-    m_positions.resize(m_scratch.size());
+    m_generalCount = m_entries.size();
+
+    // By number, then position; receivers of one component that test the same are listed once.
+    auto order = [](const KeyedEntry& a, const KeyedEntry& b) {
+        return a.key != b.key ? a.key < b.key : a.entry.position < b.entry.position;
+    };
+    auto same = [](const KeyedEntry& a, const KeyedEntry& b) {
+        return a.key == b.key && a.entry.position == b.entry.position && a.entry.scope == b.entry.scope &&
+               a.entry.test == b.entry.test && a.entry.senderKey == b.entry.senderKey;
+    };
+    std::stable_sort(m_scratch.begin(), m_scratch.end(), order);
+    m_scratch.erase(std::unique(m_scratch.begin(), m_scratch.end(), same), m_scratch.end());
+
+    size_t keys = 0;
     for (size_t i = 0; i < m_scratch.size(); ++i)
-        m_positions[i] = m_scratch[i].position;
+        if (i == 0 || m_scratch[i].key != m_scratch[i - 1].key) ++keys;
+    m_entries.reserve(m_generalCount * (keys + 1) + m_scratch.size());
+    const uint32_t maxKey = m_scratch.empty() ? 0 : m_scratch.back().key;
+    m_spans.assign(m_scratch.empty() ? 0 : static_cast<size_t>(maxKey) + 1,
+                   Span{0, static_cast<uint32_t>(m_generalCount)});
+    // Each number's exact receivers merged with the general list in delivery order.
+    for (size_t i = 0; i < m_scratch.size();) {
+        const uint32_t key = m_scratch[i].key;
+        Span& span = m_spans[key];
+        span.begin = static_cast<uint32_t>(m_entries.size());
+        size_t g = 0;
+        for (; i < m_scratch.size() && m_scratch[i].key == key; ++i) {
+            for (; g < m_generalCount && m_entries[g].position < m_scratch[i].entry.position; ++g)
+                m_entries.push_back(m_entries[g]);
+            m_entries.push_back(m_scratch[i].entry);
+        }
+        for (; g < m_generalCount; ++g)
+            m_entries.push_back(m_entries[g]);
+        span.end = static_cast<uint32_t>(m_entries.size());
+    }
 
     m_generation = ReceiverGeneration::Current();
     m_built = true;
     ++m_builds;
 }
 
-std::span<const uint32_t> PtdEventListeners::ForEvent(uint32_t key) const {
-    if (static_cast<size_t>(key) + 1 >= m_starts.size()) return {};
-    return std::span<const uint32_t>(m_positions).subspan(m_starts[key], m_starts[key + 1] - m_starts[key]);
+size_t PtdEventListeners::ExactCount(uint32_t key) const {
+    if (key >= m_spans.size()) return 0;
+    size_t count = 0;
+    uint32_t last = std::numeric_limits<uint32_t>::max();
+    for (uint32_t i = m_spans[key].begin; i < m_spans[key].end; ++i) {
+        const Entry& e = m_entries[i];
+        if (e.test == SenderTest::Always || e.test == SenderTest::AlwaysForeign || e.position == last) continue;
+        last = e.position;
+        ++count;
+    }
+    return count;
+}
+
+uint32_t PtdEventListeners::After(uint32_t key, uint32_t position) const {
+    const Span span = SpanOf(key);
+    const auto first = m_entries.begin() + span.begin;
+    const auto last = m_entries.begin() + span.end;
+    return static_cast<uint32_t>(
+        std::upper_bound(first, last, position, [](uint32_t p, const Entry& e) { return p < e.position; }) -
+        m_entries.begin());
 }
 
 void PtdEventListeners::Offer(const std::vector<PtdObject*>& objects, PtdObject* senderOwner,
                               const BaseSenderEv& ev) {
     if (IsStale()) Build(objects);
     const uint32_t key = ev.EventKey();
-    std::span<const uint32_t> keyed = ForEvent(key);
-    std::span<const uint32_t> general = m_general;
-    size_t k = 0, g = 0;
+    Span span = SpanOf(key);
     uint64_t builds = m_builds;
     PtdObject* scoped = nullptr;
     EventScope scope = EventScope::Global;
-    while (k < keyed.size() || g < general.size()) {
-        uint32_t position;
-        if (g == general.size() || (k < keyed.size() && keyed[k] < general[g])) {
-            position = keyed[k++];
-        } else {
-            position = general[g++];
-            if (k < keyed.size() && keyed[k] == position) ++k;
+    // Numbered only when a receiver compares the sender exactly.
+    uint32_t senderKey = 0;
+    uint32_t asked = std::numeric_limits<uint32_t>::max();
+    uint32_t i = span.begin;
+    while (i < span.end) {
+        // A walk over many objects mostly waits for memory: ask for the first lines of the
+        // component a few places on, where its reaction starts reading, and for its object's scope.
+        if (constexpr uint32_t kAhead = 8; i + kAhead < span.end) {
+            const Entry& next = m_entries[i + kAhead];
+            const auto* component = static_cast<const char*>(next.component);
+            __builtin_prefetch(component);
+            __builtin_prefetch(component + 64);
+            __builtin_prefetch(component + 128);
+            __builtin_prefetch(next.object->ScopeMemory());
         }
-        // A walk over many objects mostly waits for components to come from memory: ask for
-        // the first lines of the one a few places on, where its reaction starts reading.
-        if (constexpr size_t kAhead = 8; k + kAhead < keyed.size()) {
-            if (const auto* next = reinterpret_cast<const char*>(m_listeners[keyed[k + kAhead]].active)) {
-                __builtin_prefetch(next);
-                __builtin_prefetch(next + 64);
-                __builtin_prefetch(next + 128);
-            }
-        }
-        const Listener& listener = m_listeners[position];
-        PtdObject* obj = listener.object;
+        const Entry& e = m_entries[i++];
+        // Already asked through another of its receivers.
+        if (e.position == asked) continue;
+        PtdObject* obj = e.object;
         // Once per object, before the first of its components is asked.
         if (obj != scoped) {
             scoped = obj;
             scope = obj->ScopeOf(senderOwner);
         }
-        if (listener.active)
-            obj->OfferEvent(*listener.active, ev, scope);
+        if (e.test >= SenderTest::AnySender) {
+            if (e.scope != static_cast<uint8_t>(scope)) continue;
+            if (e.test != SenderTest::AnySender) {
+                if (senderKey == 0) senderKey = ev.SenderKey();
+                if ((senderKey == e.senderKey) != (e.test == SenderTest::SenderIs)) continue;
+            }
+        }
+        asked = e.position;
+        if (e.test == SenderTest::AlwaysForeign)
+            obj->OfferEvent(*static_cast<IActiveComponent*>(e.component), ev, scope);
         else
-            obj->OfferEvent(*listener.component, ev, scope);
+            obj->OfferEvent(*static_cast<PtdComponentActive*>(e.component), ev, scope);
         // A receiver made, copied or destroyed by the reaction, here or in a nested broadcast:
-        // go on from the next position of the index as it is now.
+        // go on after this component in the index as it is now.
         if (IsStale()) Build(objects);
         if (builds != m_builds) {
             builds = m_builds;
-            keyed = ForEvent(key);
-            general = m_general;
-            k = static_cast<size_t>(std::upper_bound(keyed.begin(), keyed.end(), position) - keyed.begin());
-            g = static_cast<size_t>(std::upper_bound(general.begin(), general.end(), position) - general.begin());
+            span = SpanOf(key);
+            i = After(key, asked);
         }
     }
 }

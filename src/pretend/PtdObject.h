@@ -76,6 +76,8 @@ class PtdObject : public Platform::Script {
                : IsSibling(senderOwner) ? EventScope::Sibling
                                         : EventScope::Global;
     }
+    // The memory ScopeOf reads of this object, for a walk that asks for it ahead.
+    const void* ScopeMemory() const { return &m_parent; }
     const std::vector<IActiveComponent*>& ActiveComponents() const { return m_activeComps; }
     // Writes position and parent into ObjectData and returns it.
     const SaveObjectData& OnSave();

@@ -322,7 +322,7 @@ TEST(Listeners, CharacterComparisonsAreAskedInDeliveryOrderBesideExactIds) {
                                 "NotOther got ev_tap_apple#0"}));
     // Only the exact receiver is listed under the id; the other kinds are asked every event.
     const PtdEventListeners& index = s.controller->Listeners();
-    EXPECT_EQ(index.ForEvent(CIdKeys::KeyOf("ev_tap_apple")).size(), 1u);
+    EXPECT_EQ(index.ExactCount(CIdKeys::KeyOf("ev_tap_apple")), 1u);
     EXPECT_EQ(index.GeneralCount(), 5u);
 }
 
