@@ -285,6 +285,55 @@ TEST(Listeners, ReceiversChangedDuringABroadcastCountFromTheNextComponentAsked) 
     }
 }
 
+TEST(Listeners, AComponentIsAskedOnlyWhenAReceiverMatchesTheScopeAndSender) {
+    struct Case {
+        const char* what;
+        std::vector<BaseReceiverEv> receivers;
+        const char* from;
+        const char* senderId;
+        Strings heard;
+    };
+    const BaseReceiverEv internalFromZ =
+        Receiver(EventScope::Internal, "ev_x", ComparisonType::Match, "zzz", ComparisonType::Match);
+    const BaseReceiverEv fromCart =
+        Receiver(EventScope::Global, "ev_x", ComparisonType::Match, "CART", ComparisonType::Match);
+    const BaseReceiverEv notFromCart =
+        Receiver(EventScope::Global, "ev_x", ComparisonType::Match, "cart", ComparisonType::NotEqual);
+    const Strings asked = {"A offered ev_x Global", "A got ev_x#0"};
+    const Case cases[] = {
+        {"within the object the sender is not compared", {internalFromZ}, "P/A", "a",
+         {"A offered ev_x Internal", "A got ev_x#0"}},
+        {"an internal receiver, another object sends", {internalFromZ}, "X", "zzz", {}},
+        {"a sibling receiver, the parent sends", {Receiver(EventScope::Sibling, "ev_x")}, "P", "p",
+         {"A offered ev_x Sibling", "A got ev_x#0"}},
+        {"a sibling receiver, a stranger sends", {Receiver(EventScope::Sibling, "ev_x")}, "X", "x", {}},
+        {"the sender's id, ignoring case", {fromCart}, "X", "cart", asked},
+        {"another sender's id", {fromCart}, "X", "bag", {}},
+        {"not the sender's id", {notFromCart}, "X", "bag", asked},
+        {"not the sender's id, that sender", {notFromCart}, "X", "Cart", {}},
+        {"a sender's first characters",
+         {Receiver(EventScope::Global, "ev_x", ComparisonType::Match, "ca", ComparisonType::StartsWith)}, "X",
+         "cart", asked},
+        {"two receivers of the id: asked once, the matching one reacts",
+         {Receiver(EventScope::Internal, "ev_x"), Receiver(EventScope::Global, "ev_x")}, "X", "x",
+         {"A offered ev_x Global", "A got ev_x#1"}},
+        {"a receiver of no scope", {Receiver(static_cast<EventScope>(7), "ev_x")}, "X", "x", {}},
+    };
+    for (const Case& c : cases) {
+        CodeScene s;
+        PtdObject& p = s.Obj("P");
+        s.Obj("A", p.Owner());
+        s.Obj("X");
+        s.Start();
+        Probe& a = s.ProbeOf("P/A");
+        a.m_receivers = c.receivers;
+        a.m_logAsks = true;
+        Calls().clear();
+        s.controller->BroadcastEvent(s.Find(c.from)->GetComponent<PtdObject>(), BaseSenderEv(c.senderId, "ev_x"));
+        EXPECT_EQ(Calls(), c.heard) << c.what;
+    }
+}
+
 TEST(Listeners, IdsMatchIgnoringCaseWhenEverTheyWereFirstNumbered) {
     const uint32_t early = CIdKeys::KeyOf("EV_Numbered_Before_Load");
     CodeScene s;

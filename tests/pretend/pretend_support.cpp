@@ -64,7 +64,7 @@ void Probe::UpdateComponent(float dt) {
 }
 
 bool Probe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    if (m_logOffers) Calls().push_back(m_label + " offered " + ev.m_eventId + " " + ScopeName(scope));
+    if (m_logOffers || m_logAsks) Calls().push_back(m_label + " offered " + ev.m_eventId + " " + ScopeName(scope));
     PtdComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive()) return false;
     for (size_t i = 0; i < m_receivers.size(); ++i) {

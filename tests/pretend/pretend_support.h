@@ -30,7 +30,8 @@ using TestSupport::ScopeName;
 
 // A behaviour that journals its lifecycle as "<label>.<step>" (Setup when it is gathered,
 // InitObject at InitComponent, OnLoad at OnLoaded) and its reactions as "<label> got <ev>#<i>",
-// i the receiver that matched. With m_logOffers every offer is journaled with its scope.
+// i the receiver that matched. With m_logOffers it is offered every event and journals each
+// offer with its scope; with m_logAsks it journals the offers its receivers brought it.
 class Probe : public Talvero::PtdComponentActive, public Talvero::IUpdateableComponent {
   public:
     void Fields(Platform::FieldVisitor& v) override;
@@ -54,6 +55,7 @@ class Probe : public Talvero::PtdComponentActive, public Talvero::IUpdateableCom
     std::function<void()> m_react;
     Talvero::BaseSenderEv m_reply;
     bool m_logOffers = false;
+    bool m_logAsks = false;
     bool m_logLifecycle = true;
     float m_updated = 0;
 
