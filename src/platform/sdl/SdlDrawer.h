@@ -58,8 +58,8 @@ class Drawer {
     // Decodes the picture files the runtime's next frame draws and makes their pictures (a scene
     // that has just loaded, so that its first frame only makes what its start changed); the
     // pictures and texts of objects not shown yet (inactive, faded out, scaled to nothing for a
-    // tween to grow, off the screen) are made ahead at the size they will show at. The last
-    // scene's pictures are let go.
+    // tween to grow, off the screen) are made ahead at the size they will show at, and kept until
+    // the next scene loads (those of objects kept from scene to scene, while the budget holds them).
     void Prepare(Runtime& runtime);
 
     struct Stats {
@@ -128,7 +128,7 @@ class Drawer {
     // Decodes the picture files the top objects need, together, and makes their pictures (a new
     // scene's first frame). With ahead (the scene's root), those of what is hidden now too, or
     // without makeAhead only keeps those there are. newScene: what was made ahead for the scene
-    // before is let go.
+    // before ages from now on like its other pictures.
     void DecodeTogether(bool newScene, const SceneObject* ahead, bool makeAhead);
     // Takes the renderer's output size as the screen; true when it differs from the last one.
     bool MeasureScreen();
