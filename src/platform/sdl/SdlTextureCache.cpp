@@ -357,11 +357,28 @@ void TextureCache::EndCollect() {
     // Files are read here, where a failure is logged; only the decoding runs on the threads.
     for (Collected& c : m_collected)
         if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
+    // The pictures asked for of these files are made on the same threads as soon as each file is
+    // decoded, so that small pictures are made while a backdrop is still being decoded.
+    if (m_lockable)
+        std::erase_if(m_requested, [this](const Requested& r) {
+            auto c = std::find_if(m_collected.begin(), m_collected.end(),
+                                  [&r](const Collected& c) { return c.source == r.source; });
+            if (c == m_collected.end() || c->bytes.empty() || m_pictures.contains(r.key)) return false;
+            Making making;
+            if (!StartMaking(r, making)) return false;
+            c->pictures.push_back(std::move(making));
+            return true;
+        });
     RunTogether(m_collected.size(), [this](size_t i) {
         Collected& c = m_collected[i];
         c.decoded = !c.bytes.empty() &&
                     Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque,
                                       Png::Origin::Shipped);
+        if (!c.decoded || c.pictures.empty()) return;
+        c.opaque = c.opaque || AllOpaqueRgba(c.rgba.data(), c.rgba.size() / 4);
+        for (Making& m : c.pictures)
+            ResamplePixels(c.rgba.data(), PixelOrder::Argb, c.width, c.height, m.request.key.width,
+                           m.request.key.height, m.target, m.stride, c.opaque);
     });
     for (Collected& c : m_collected) {
         Source& s = *c.source;
@@ -369,22 +386,35 @@ void TextureCache::EndCollect() {
             s.hasPixels = Keep(*c.sprite, s, std::move(c.rgba), c.width, c.height, c.opaque, {});
         else
             s.hasPixels = Decode(*c.sprite, s);
+        for (Making& m : c.pictures) {
+            SDL_UnlockTexture(m.texture.get());
+            // Pictures of a file that failed here are made, if they can be, from what Decode found.
+            if (c.decoded && s.hasPixels)
+                KeepPicture(m.request.key, std::move(m.texture), s.opaque)->spare = m.request.spare;
+            else
+                m_requested.push_back(m.request);
+        }
     }
     m_collected.clear();
     MakeRequested();
+}
+
+bool TextureCache::StartMaking(const Requested& r, Making& making) {
+    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   r.key.width, r.key.height));
+    void* target = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &target, &pitch) != 0) return false;
+    making = Making{r, std::move(t), static_cast<std::uint32_t*>(target), pitch / 4};
+    return true;
 }
 
 void TextureCache::MakeRequested() {
     // Textures of the software renderer are filled in place, so the pictures of pixels at hand
     // are scaled together; the others are made one by one as they are drawn.
     struct Job {
-        PictureKey key;
-        Source* source;
+        Making making;
         const std::uint8_t* pixels;
-        TexturePtr texture;
-        std::uint32_t* target = nullptr;
-        int stride = 0;
-        Spare spare = Spare::None;
     };
     std::vector<Job> jobs;
     for (Requested& r : m_requested) {
@@ -393,23 +423,20 @@ void TextureCache::MakeRequested() {
         const std::uint8_t* pixels = Pixels(*r.sprite, s);
         if (!pixels) continue;
         MakeRoom(static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4);
-        TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       r.key.width, r.key.height));
-        void* target = nullptr;
-        int pitch = 0;
-        if (!t || SDL_LockTexture(t.get(), nullptr, &target, &pitch) != 0) continue;
-        jobs.push_back({r.key, &s, pixels, std::move(t), static_cast<std::uint32_t*>(target), pitch / 4, r.spare});
+        Job job{{}, pixels};
+        if (StartMaking(r, job.making)) jobs.push_back(std::move(job));
     }
     m_requested.clear();
     RunTogether(jobs.size(), [&jobs](size_t i) {
-        Job& j = jobs[i];
-        const Source& s = *j.source;
-        ResamplePixels(j.pixels, Order(s), s.width, s.height, j.key.width, j.key.height, j.target, j.stride,
-                       s.opaque);
+        const Making& m = jobs[i].making;
+        const Source& s = *m.request.source;
+        ResamplePixels(jobs[i].pixels, Order(s), s.width, s.height, m.request.key.width, m.request.key.height,
+                       m.target, m.stride, s.opaque);
     });
     for (Job& j : jobs) {
-        SDL_UnlockTexture(j.texture.get());
-        KeepPicture(j.key, std::move(j.texture), j.source->opaque)->spare = j.spare;
+        Making& m = j.making;
+        SDL_UnlockTexture(m.texture.get());
+        KeepPicture(m.request.key, std::move(m.texture), m.request.source->opaque)->spare = m.request.spare;
     }
 }
 
@@ -482,7 +509,7 @@ const std::uint8_t* TextureCache::Pixels(const Sprite& sprite, Source& s) {
         if (s.texture || !s.decoded.empty()) return nullptr;
         auto it = std::find_if(m_collected.begin(), m_collected.end(), [&](const Collected& c) { return c.source == &s; });
         if (it == m_collected.end())
-            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false, false, m_spare});
+            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false, false, m_spare, {}});
         else
             it->spare = Sooner(it->spare, m_spare);
         return nullptr;

@@ -234,6 +234,19 @@ class TextureCache {
     std::unordered_map<const Sprite*, Source> m_sources;
     // Sources holding a decoded copy too big to keep for long.
     std::vector<const Sprite*> m_largeDecoded;
+    struct Requested {
+        const Sprite* sprite;
+        Source* source;
+        PictureKey key;
+        Spare spare = Spare::None;
+    };
+    // A picture asked for, being filled in a locked texture of the software renderer.
+    struct Making {
+        Requested request;
+        TexturePtr texture;
+        std::uint32_t* target = nullptr;
+        int stride = 0;
+    };
     struct Collected {
         const Sprite* sprite;
         Source* source;
@@ -243,13 +256,11 @@ class TextureCache {
         bool opaque = false;
         bool decoded = false;
         Spare spare = Spare::None;
+        // Its pictures asked for, made as soon as it is decoded.
+        std::vector<Making> pictures;
     };
-    struct Requested {
-        const Sprite* sprite;
-        Source* source;
-        PictureKey key;
-        Spare spare = Spare::None;
-    };
+    // A locked texture for the picture asked for (its room made already); false when none.
+    bool StartMaking(const Requested& request, Making& making);
     // The picture of this sprite nearest to the size among those made, at or a little under it.
     Picture* NearestMade(const Sprite& sprite, const Source& source, int width, int height);
     bool m_collecting = false;

@@ -9,6 +9,7 @@
 #include "BuildPaths.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -132,6 +133,39 @@ TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
     d.drawer->Draw(d.rt);
     EXPECT_EQ(d.drawer->LastStats().pictureBuilds, 1);
     EXPECT_EQ(d.At(320, 180), (Rgb{0, 160, 255}));
+}
+
+TEST(TextureCache, AFileThatFailsToDecodeAmongAScenesFilesIsLoggedAndTheOthersAreDrawn) {
+    // The damaged file's header is whole (the sprite has its size) but its pixel data does not
+    // inflate.
+    std::string dir = FreshDir("damaged");
+    std::filesystem::create_directories(dir + "/scenes");
+    std::filesystem::create_directories(dir + "/resources/pics");
+    WriteText(dir + "/scenes/build.json", R"({"scenes": ["two"]})");
+    WriteText(dir + "/scenes/two.json", R"({"objects": [{"name": "Canvas",
+        "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
+        "children": [
+          {"name": "Good", "rect": {"m_sizeDelta": [100, 100], "m_anchoredPosition": [-150, 0]},
+           "scripts": [{"type": "Image", "m_sprite": "pics/good"}]},
+          {"name": "Bad", "rect": {"m_sizeDelta": [100, 100], "m_anchoredPosition": [150, 0]},
+           "scripts": [{"type": "Image", "m_sprite": "pics/bad"}]}]}]})");
+    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/good.png", Png::Encode(*Solid(200, 0, 160, 255))));
+    std::vector<std::uint8_t> bad = Png::Encode(*Solid(200, 255, 80, 0));
+    auto idat = std::search(bad.begin(), bad.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, bad.end());
+    idat[4] = 0x7f; // the pixel data's stream header: an unknown method
+    ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/bad.png", bad));
+    for (bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared as the scene loads" : "in the first frame");
+        LogCapture log;
+        Drawn d(dir);
+        if (prepared) d.drawer->Prepare(d.rt);
+        d.drawer->Draw(d.rt);
+        EXPECT_TRUE(log.Contains("cannot read the picture of sprite pics/bad"));
+        EXPECT_EQ(d.drawer->LastStats().pictureBuilds, prepared ? 0 : 1);
+        EXPECT_EQ(d.drawer->CachedPictures(), 1u);
+        EXPECT_EQ(d.At(170, 180), (Rgb{0, 160, 255}));
+    }
 }
 
 TEST(TextureCache, KeepsPicturesBetweenFramesDrawnFarApartAndForASceneThatComesBack) {
