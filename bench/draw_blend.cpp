@@ -2,7 +2,8 @@
 // renderer and by the drawer's own blending (Blender), in nanoseconds a pixel drawn: a
 // full-screen fill at alpha 180 (a panel's dimmed background), and an 800 x 533 picture (a panel)
 // opaque or translucent, at its size or scaled from 900 x 600, faded to alpha 150 or not, and
-// an 800 x 60 text in its colour; and the opaque background, a 2560 x 720 picture cut by the frame.
+// an 800 x 60 text in its colour; a 300 x 300 translucent picture turned (a good being dragged);
+// and the opaque background, a 2560 x 720 picture cut by the frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -111,6 +112,37 @@ BENCHMARK(BM_FadedBlit)
     ->Args({1, 2, 0, 255})
     ->Args({0, 2, 0, 150})
     ->Args({1, 2, 0, 150});
+
+// Argument: 0 SDL, 1 the blender.
+void BM_TurnedBlit(benchmark::State& state) {
+    Frame f;
+    SDL_Texture* t = f.Texture(300, 300, Look::Any);
+    SDL_FPoint topLeft{400.3f, 100.6f}, topRight{688.7f, 183.4f}, bottomLeft{316.9f, 389.0f};
+    SDL_FPoint bottomRight{topRight.x + bottomLeft.x - topLeft.x, topRight.y + bottomLeft.y - topLeft.y};
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Vertex v[4] = {{bottomLeft, white, {0, 1}},
+                       {topLeft, white, {0, 0}},
+                       {topRight, white, {1, 0}},
+                       {bottomRight, white, {1, 1}}};
+    const int index[6] = {0, 1, 2, 0, 2, 3};
+    SDL_FPoint corners[3] = {topLeft, topRight, bottomLeft};
+    SDL_Rect bounds{315, 99, 459, 375}, all{0, 0, W, H};
+    bool drawn = true;
+    for (auto _ : state) {
+        if (state.range(0)) {
+            drawn = f.blender.CopyTurned(t, Look::Any, corners, bounds, all, 255, 255, 255, 255) && drawn;
+        } else {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(f.screen.Renderer(), t, v, 4, index, 6);
+            SDL_RenderFlush(f.screen.Renderer());
+        }
+    }
+    SDL_DestroyTexture(t);
+    if (!drawn) state.SkipWithError("left to SDL");
+    // The picture's own area.
+    PerPixel(state, 300LL * 300);
+}
+BENCHMARK(BM_TurnedBlit)->ArgNames({"blender"})->Arg(0)->Arg(1);
 
 // Argument: 0 SDL, 1 the blender.
 void BM_OpaqueCopy(benchmark::State& state) {
