@@ -93,7 +93,10 @@ struct Scene {
             text.SetFontSize(40);
             text.SetColor({0.1f, 0.1f, 0.3f, 1});
         }
-        drawer->Draw(*rt); // warm the texture caches
+        // Warm the texture caches: a picture is made at its own size only once that size has
+        // held for a few frames.
+        for (int i = 0; i < 8; ++i)
+            drawer->Draw(*rt);
     }
 };
 
