@@ -1,10 +1,12 @@
 #pragma once
 // The game on the real assets for the drawing benchmarks.
 #include <SDL.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "BuildPaths.h"
 #include "platform/Files.h"
@@ -52,8 +54,18 @@ struct Game {
             drawer->Draw(*rt);
             SDL_RenderFlush(screen.Renderer());
         });
-        // As a window does: a scene's pictures are made as it loads.
-        rt->AddSceneLoadedListener([this](const SceneInfo&) { drawer->Prepare(*rt); });
+        // As a window does: a scene's pictures are made over the frames after it loads.
+        rt->AddSceneLoadedListener(
+            [this](const SceneInfo&) { drawer->StartPreparing(*rt, std::chrono::steady_clock::now()); });
+    }
+
+    // As a window's frame starts: true while a scene that has just loaded is held for its
+    // pictures (a slice of their making done instead of a step).
+    bool Held() { return drawer->Preparing() && drawer->ContinuePreparing(std::chrono::steady_clock::now()); }
+    // A held frame, as a window paces it: the rest of a 60 fps frame from its start is waited
+    // out, so the workers get the time they get in a window.
+    static void PaceHeld(std::chrono::steady_clock::time_point frameStart) {
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / 60));
     }
 
     // From the first scene of the build list, plays the script to its end, every frame drawn.
@@ -61,7 +73,10 @@ struct Game {
         if (!rt->LoadBuildList() || !script.Parse(text) || !rt->LoadSceneNow(rt->BuildList().front()))
             return false;
         while (!script.Finished() && !script.Failed() && rt->FrameCount() < 100000)
-            rt->Step(options.fixedDeltaTime);
+            if (auto t0 = std::chrono::steady_clock::now(); Held())
+                PaceHeld(t0);
+            else
+                rt->Step(options.fixedDeltaTime);
         return script.Finished() && !script.Failed();
     }
 };

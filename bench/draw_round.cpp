@@ -1,6 +1,8 @@
 // The e2e round (tests/e2e/round.txt) played in-process with every frame drawn by SDL's software
-// renderer, as in a window: how long each frame takes, the first drawn frame of each scene, the
-// frames slower than 200 fps, and the peak resident memory of the whole run; memory over a soak
+// renderer, as in a window (a new scene held for its pictures, a slice of their making a frame):
+// how long each frame takes, the first drawn frame of each scene, the frames slower than 200 fps
+// (hold frames among them), and the peak resident memory of the whole run; how long each scene
+// takes to build; memory over a soak
 // of scene changes with drawing; the lobby with one thing moving.
 #include <benchmark/benchmark.h>
 
@@ -61,6 +63,9 @@ struct RoundFigures {
     double slowestMs = 0;
     double worstFirstMs = 0;
     double worstLoadMs = 0; // the frame at whose end a scene loads
+    long long holdFrames = 0; // frames a new scene was held for its pictures
+    long long slowHoldFrames = 0;
+    double slowestHoldMs = 0;
     std::string worstFirstScene;
     double seconds = 0;
     double medianMs = 0;
@@ -84,9 +89,26 @@ RoundFigures PlayRound(int width, int height) {
     rt.LoadSceneNow(rt.BuildList().front());
     std::string scene;
     while (!script.Finished() && !script.Failed() && f.frames < 20000) {
+        auto t0 = Clock::now();
+        if (game.Held()) {
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            ++f.frames;
+            ++f.holdFrames;
+            times.push_back(ms);
+            f.slowestMs = std::max(f.slowestMs, ms);
+            f.slowestHoldMs = std::max(f.slowestHoldMs, ms);
+            if (ms > 5.0) {
+                ++f.slowFrames;
+                ++f.slowHoldFrames;
+                if (std::getenv("LARKMOOR_BENCH_SLOW"))
+                    std::fprintf(stderr, "slow frame %lld (%s held for its pictures): %.1f ms\n", f.frames,
+                                 rt.ActiveScene().name.c_str(), ms);
+            }
+            Game::PaceHeld(t0);
+            continue;
+        }
         bool first = rt.ActiveScene().name != scene;
         scene = rt.ActiveScene().name;
-        auto t0 = Clock::now();
         rt.Step(o.fixedDeltaTime);
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         ++f.frames;
@@ -127,6 +149,9 @@ void BM_DrawRound(benchmark::State& state) {
     state.counters["median_frame_ms"] = f.medianMs;
     state.counters["worst_first_frame_ms"] = f.worstFirstMs;
     state.counters["worst_load_frame_ms"] = f.worstLoadMs;
+    state.counters["hold_frames"] = static_cast<double>(f.holdFrames);
+    state.counters["hold_frames_below_200fps"] = static_cast<double>(f.slowHoldFrames);
+    state.counters["slowest_hold_frame_ms"] = f.slowestHoldMs;
     state.counters["x_real_time"] = f.seconds > 0 ? f.frames / 60.0 / f.seconds : 0;
     state.counters["peak_rss_mib"] = PeakRssMiB();
     state.SetLabel("worst first frame: " + f.worstFirstScene);
@@ -185,19 +210,24 @@ BENCHMARK(BM_LobbyOneThingMoving)
     ->Args({1280, 720, 1})
     ->Unit(benchmark::kMillisecond);
 
+// A game on the real assets at 1280 x 720 with a fresh save folder of this name, links not opened.
+RuntimeOptions FreshGame(const std::string& name) {
+    std::string data = (std::filesystem::temp_directory_path() / ("larkmoor_bench_" + name)).string();
+    std::filesystem::remove_all(data);
+    DataFolder::SetPath(data);
+    LinkOpener::SetMode(LinkMode::Record);
+    RuntimeOptions o;
+    o.assetsDir = BuildPaths::Assets();
+    o.screenSize = {1280, 720};
+    return o;
+}
+
 // Memory over many scene changes with drawing: every scene of the build list in turn, each
 // played and drawn for a few frames. Resident memory after the first hundred changes and at the end.
 void BM_SceneChangeSoak(benchmark::State& state) {
     double after100 = 0, atEnd = 0;
     for (auto _ : state) {
-        std::string data = (std::filesystem::temp_directory_path() / "larkmoor_bench_soak").string();
-        std::filesystem::remove_all(data);
-        DataFolder::SetPath(data);
-        LinkOpener::SetMode(LinkMode::Record);
-        RuntimeOptions o;
-        o.assetsDir = BuildPaths::Assets();
-        o.screenSize = {1280, 720};
-        Runtime rt(o);
+        Runtime rt(FreshGame("soak"));
         rt.LoadBuildList();
         Sdl::Screen screen;
         screen.OpenHeadless(1280, 720);
@@ -216,6 +246,31 @@ void BM_SceneChangeSoak(benchmark::State& state) {
     state.counters["peak_rss_mib"] = PeakRssMiB();
 }
 BENCHMARK(BM_SceneChangeSoak)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// How long each scene of the build list takes to build (read, parsed and made, as it loads at the
+// end of a frame), nothing drawn; the slowest and each scene's time with LARKMOOR_BENCH_SLOW.
+void BM_SceneConstruction(benchmark::State& state) {
+    double slowest = 0;
+    std::string slowestScene;
+    for (auto _ : state) {
+        Runtime rt(FreshGame("build"));
+        rt.LoadBuildList();
+        for (const std::string& name : rt.BuildList()) {
+            auto t0 = Clock::now();
+            rt.LoadSceneNow(name);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            rt.Run(2);
+            if (std::getenv("LARKMOOR_BENCH_SLOW")) std::fprintf(stderr, "scene %s built in %.1f ms\n", name.c_str(), ms);
+            if (ms > slowest) {
+                slowest = ms;
+                slowestScene = name;
+            }
+        }
+    }
+    state.counters["slowest_scene_build_ms"] = slowest;
+    state.SetLabel("slowest: " + slowestScene);
+}
+BENCHMARK(BM_SceneConstruction)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Start-up in-process: a runtime on the real assets, the first scene loaded and its first frame
 // drawn, as the executable does before its first screenshot.

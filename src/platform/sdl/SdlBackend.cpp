@@ -78,10 +78,13 @@ bool Backend::Open(const BackendOptions& options) {
     m_drawer = std::make_unique<Drawer>(m_screen.Renderer(), m_screen.Frame(), options.fontsDir);
     // The graphics driver's back buffer does not keep the last frame: each is drawn whole.
     m_drawer->SetKeepsFrame(!m_screen.IsAccelerated());
-    // In a window a scene's pictures are made as it loads, so that its first frame is drawn as
-    // quickly as the rest; headless runs make them only for the frames they draw (screenshots).
+    // In a window a scene's pictures are made over the frames after it loads, so that neither the
+    // frame it loads in nor its first frame waits long; headless runs make them only for the
+    // frames they draw (screenshots).
     if (!m_headless)
-        m_sceneListener = m_runtime.AddSceneLoadedListener([this](const SceneInfo&) { m_drawer->Prepare(m_runtime); });
+        m_sceneListener = m_runtime.AddSceneLoadedListener([this](const SceneInfo&) {
+            m_drawer->StartPreparing(m_runtime, std::chrono::steady_clock::now());
+        });
     // Headless runs are silent: no sound device, so nothing waits for its thread at the end.
     if (!m_headless) m_audio.Open();
     m_runtime.SetRender([this] {
@@ -114,8 +117,15 @@ bool Backend::Frame() {
         }
         if (ev.screenshot) m_shots.push_back(ScreenshotName(m_runtime.FrameCount() + 1));
     }
-    float dt = m_runtime.Options().fixedDeltaTime;
     m_frameStart = std::chrono::steady_clock::now();
+    if (m_drawer->Preparing() && m_drawer->ContinuePreparing(m_frameStart)) {
+        // The new scene waits for its pictures: it is not stepped, no game time passes (nor is
+        // the wait counted in the next step), and the window keeps the last frame.
+        m_last = m_frameStart;
+        m_audio.Sync(m_runtime);
+        return true;
+    }
+    float dt = m_runtime.Options().fixedDeltaTime;
     if (!m_headless && !m_options.fixedTime)
         dt = std::clamp(std::chrono::duration<float>(m_frameStart - m_last).count(), 0.0f, 0.1f);
     m_last = m_frameStart;

@@ -47,8 +47,9 @@ class Backend {
     const std::string& Error() const { return m_error; }
 
     // One frame: the window's events, one step of the runtime (drawn in a window, or headless
-    // when a screenshot is due), the frame shown, the sound brought up to date. False, without
-    // a step, once the window has been closed.
+    // when a screenshot is due), the frame shown, the sound brought up to date. In a window, while
+    // a scene that has just loaded waits for its pictures, a slice of their making instead of the
+    // step. False, without a step, once the window has been closed.
     bool Frame();
     // In a window, waits out the rest of the frame's time; nothing headless.
     void Pace();
@@ -78,7 +79,7 @@ class Backend {
     std::unique_ptr<Drawer> m_drawer;
     // Without a sound device this stays silent; the game's audio sources keep their own time.
     AudioOutput m_audio;
-    // Makes a new scene's pictures as it loads (in a window); 0 when none.
+    // Starts making a new scene's pictures as it loads (in a window); 0 when none.
     int m_sceneListener = 0;
     std::vector<std::string> m_shots;
     std::vector<ShotEncoder::Encoded> m_encodedShots;

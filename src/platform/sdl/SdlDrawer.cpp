@@ -67,6 +67,9 @@ Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* frame, std::string fontsDir)
 }
 
 void Drawer::SetRenderer(SDL_Renderer* renderer, SDL_Surface* frame) {
+    // A scene being prepared is drawn as an unprepared one: its textures were for the old renderer.
+    if (m_preparer.Busy()) m_prepared.clear();
+    m_preparer.Stop();
     m_cache.SetRenderer(renderer);
     m_renderer = renderer;
     m_clipSet = false;
@@ -101,6 +104,8 @@ void Drawer::SetClip(const Clip& clip) {
 }
 
 void Drawer::Draw(Runtime& runtime, bool exact) {
+    // A scene's pictures being prepared are finished first: the frame needs them and the cache.
+    m_preparer.Finish();
     m_stats = {};
     m_exact = exact;
     // The cache's clock moves with the game's frames, and at least one step a draw.
@@ -161,6 +166,11 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
 }
 
 void Drawer::DecodeTogether(bool newScene, const SceneObject* ahead, bool makeAhead) {
+    Collect(newScene, ahead, makeAhead);
+    m_cache.EndCollect();
+}
+
+void Drawer::Collect(bool newScene, const SceneObject* ahead, bool makeAhead) {
     // A walk that only notes the picture files the frame needs, so that they are decoded together
     // on a few threads before the pictures are made; with ahead (the scene's root), what is
     // hidden or off the screen now is noted too, to be made ahead or, without makeAhead, to keep
@@ -175,7 +185,6 @@ void Drawer::DecodeTogether(bool newScene, const SceneObject* ahead, bool makeAh
         DrawObject(*top, 1.0f, m_screen, false);
     }
     m_ahead = Spare::None;
-    m_cache.EndCollect();
     m_stats = stats;
 }
 
@@ -188,14 +197,31 @@ bool Drawer::MeasureScreen() {
     return resized;
 }
 
-void Drawer::Prepare(Runtime& runtime) {
+void Drawer::CollectScene(Runtime& runtime) {
+    // What an earlier scene left to make is made first.
+    m_preparer.Finish();
     // A step of the cache's clock of its own, so that the last scene's pictures are let go first.
     m_cache.SetFrame(++m_drawCount);
     MeasureScreen();
     TopObjectsInDrawOrder(runtime, m_tops);
-    DecodeTogether(true, &runtime.SceneRoot(), true);
+    Collect(true, &runtime.SceneRoot(), true);
     m_prepared = runtime.ActiveScene().name;
     m_preparedIndex = runtime.ActiveScene().buildIndex;
+}
+
+void Drawer::Prepare(Runtime& runtime) {
+    CollectScene(runtime);
+    m_cache.EndCollect();
+}
+
+void Drawer::StartPreparing(Runtime& runtime, ScenePreparer::Clock::time_point now) {
+    CollectScene(runtime);
+    m_cache.PlanCollected();
+    m_preparer.Start(now);
+}
+
+bool Drawer::ContinuePreparing(ScenePreparer::Clock::time_point now) {
+    return m_preparer.Continue(now);
 }
 
 bool Drawer::Command::SameLook(const Command& o) const {

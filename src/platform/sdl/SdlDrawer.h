@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 #include "platform/Math.h"
 #include "platform/sdl/SdlBlender.h"
+#include "platform/sdl/SdlScenePreparer.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
@@ -61,6 +62,13 @@ class Drawer {
     // tween to grow, off the screen) are made ahead at the size they will show at, and kept until
     // the next scene loads (those of objects kept from scene to scene, while the budget holds them).
     void Prepare(Runtime& runtime);
+    // Prepare spread over the frames that follow (a window): the pictures are noted now, and
+    // made by ContinuePreparing, a slice a frame, while Preparing holds. A frame drawn before
+    // they are ready makes what is left first. now: when the scene loaded.
+    void StartPreparing(Runtime& runtime, ScenePreparer::Clock::time_point now);
+    // False once the scene's pictures are ready (or it has been held long enough).
+    bool ContinuePreparing(ScenePreparer::Clock::time_point now);
+    bool Preparing() const { return m_preparer.Busy(); }
 
     struct Stats {
         int images = 0;
@@ -130,6 +138,10 @@ class Drawer {
     // without makeAhead only keeps those there are. newScene: what was made ahead for the scene
     // before ages from now on like its other pictures.
     void DecodeTogether(bool newScene, const SceneObject* ahead, bool makeAhead);
+    // The walk of DecodeTogether, leaving the cache with what it noted.
+    void Collect(bool newScene, const SceneObject* ahead, bool makeAhead);
+    // The walk of Prepare.
+    void CollectScene(Runtime& runtime);
     // Takes the renderer's output size as the screen; true when it differs from the last one.
     bool MeasureScreen();
     void DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip);
@@ -153,6 +165,8 @@ class Drawer {
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
+    // After the cache: its workers are done with the cache before the cache goes.
+    ScenePreparer m_preparer{m_cache};
     Blender m_blender;
     Color m_clear{0, 0, 0, 1};
     int m_height = 0;

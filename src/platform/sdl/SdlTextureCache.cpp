@@ -151,6 +151,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::DropAll() {
+    DropCollected();
     m_drawn.clear();
     m_pictures.clear();
     m_texts.clear();
@@ -325,8 +326,19 @@ void TextureCache::BeginCollect(bool newScene, bool makeAhead) {
 }
 
 void TextureCache::EndCollect() {
+    PlanCollected();
+    ReadCollected(Clock::time_point::max());
+    MakeWithDecoding();
+    DecodeCollected(std::atomic<bool>(false));
+    KeepCollected();
+    MakeRequested();
+}
+
+void TextureCache::PlanCollected() {
     m_collecting = false;
     m_spare = Spare::None;
+    m_collectedRead = 0;
+    m_requestedDone = 0;
     // The files of what the frame shows first, the biggest first, as many as the decoding budget
     // holds; then those of what is not shown yet, the smallest first (many small pictures rather
     // than one backdrop); the rest decode one by one when their pictures are made.
@@ -354,9 +366,19 @@ void TextureCache::EndCollect() {
     for (const Requested& r : m_requested)
         bytes += static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
     MakeRoom(bytes);
+}
+
+bool TextureCache::ReadCollected(Clock::time_point until) {
     // Files are read here, where a failure is logged; only the decoding runs on the threads.
-    for (Collected& c : m_collected)
+    for (; m_collectedRead < m_collected.size(); ++m_collectedRead) {
+        if (m_collectedRead > 0 && Clock::now() >= until) return false;
+        Collected& c = m_collected[m_collectedRead];
         if (auto file = Files::ReadAllBytes(c.source->file)) c.bytes = std::move(*file);
+    }
+    return true;
+}
+
+void TextureCache::MakeWithDecoding() {
     // The pictures asked for of these files are made on the same threads as soon as each file is
     // decoded, so that small pictures are made while a backdrop is still being decoded.
     if (m_lockable)
@@ -369,8 +391,13 @@ void TextureCache::EndCollect() {
             c->pictures.push_back(std::move(making));
             return true;
         });
-    RunTogether(m_collected.size(), [this](size_t i) {
+}
+
+void TextureCache::DecodeCollected(const std::atomic<bool>& stop) {
+    RunTogether(m_collected.size(), [this, &stop](size_t i) {
+        if (stop) return;
         Collected& c = m_collected[i];
+        c.tried = true;
         c.decoded = !c.bytes.empty() &&
                     Png::DecodePixels(c.bytes, MaxPictureSide, c.rgba, c.width, c.height, c.opaque,
                                       Png::Origin::Shipped);
@@ -380,12 +407,18 @@ void TextureCache::EndCollect() {
             ResamplePixels(c.rgba.data(), PixelOrder::Argb, c.width, c.height, m.request.key.width,
                            m.request.key.height, m.target, m.stride, c.opaque);
     });
+}
+
+void TextureCache::KeepCollected() {
     for (Collected& c : m_collected) {
         Source& s = *c.source;
-        if (c.decoded)
-            s.hasPixels = Keep(*c.sprite, s, std::move(c.rgba), c.width, c.height, c.opaque, {});
-        else
-            s.hasPixels = Decode(*c.sprite, s);
+        // Skipped: its size stays the file's, and it is decoded when a picture of it is made.
+        if (c.tried) {
+            if (c.decoded)
+                s.hasPixels = Keep(*c.sprite, s, std::move(c.rgba), c.width, c.height, c.opaque, {});
+            else
+                s.hasPixels = Decode(*c.sprite, s);
+        }
         for (Making& m : c.pictures) {
             SDL_UnlockTexture(m.texture.get());
             // Pictures of a file that failed here are made, if they can be, from what Decode found.
@@ -396,7 +429,6 @@ void TextureCache::EndCollect() {
         }
     }
     m_collected.clear();
-    MakeRequested();
 }
 
 bool TextureCache::StartMaking(const Requested& r, Making& making) {
@@ -410,34 +442,67 @@ bool TextureCache::StartMaking(const Requested& r, Making& making) {
 }
 
 void TextureCache::MakeRequested() {
+    while (LockRequested(Clock::time_point::max(), SIZE_MAX)) {
+        FillLocked();
+        UnlockFilled();
+    }
+    m_requested.clear();
+    m_requestedDone = 0;
+}
+
+bool TextureCache::LockRequested(Clock::time_point until, size_t maxBytes) {
     // Textures of the software renderer are filled in place, so the pictures of pixels at hand
     // are scaled together; the others are made one by one as they are drawn.
-    struct Job {
-        Making making;
-        const std::uint8_t* pixels;
-    };
-    std::vector<Job> jobs;
-    for (Requested& r : m_requested) {
+    size_t locked = 0;
+    for (; m_requestedDone < m_requested.size(); ++m_requestedDone) {
+        Requested& r = m_requested[m_requestedDone];
+        size_t bytes = static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
+        if (!m_jobs.empty() && (locked + bytes > maxBytes || Clock::now() >= until)) break;
         Source& s = *r.source;
         if (!m_lockable || m_pictures.contains(r.key) || !s.hasPixels || (!s.texture && s.decoded.empty())) continue;
         const std::uint8_t* pixels = Pixels(*r.sprite, s);
         if (!pixels) continue;
-        MakeRoom(static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4);
+        locked += bytes;
+        MakeRoom(bytes);
         Job job{{}, pixels};
-        if (StartMaking(r, job.making)) jobs.push_back(std::move(job));
+        if (StartMaking(r, job.making)) m_jobs.push_back(std::move(job));
     }
-    m_requested.clear();
-    RunTogether(jobs.size(), [&jobs](size_t i) {
-        const Making& m = jobs[i].making;
+    if (m_requestedDone == m_requested.size()) {
+        m_requested.clear();
+        m_requestedDone = 0;
+    }
+    return !m_jobs.empty();
+}
+
+void TextureCache::FillLocked() {
+    RunTogether(m_jobs.size(), [this](size_t i) {
+        const Making& m = m_jobs[i].making;
         const Source& s = *m.request.source;
-        ResamplePixels(jobs[i].pixels, Order(s), s.width, s.height, m.request.key.width, m.request.key.height,
+        ResamplePixels(m_jobs[i].pixels, Order(s), s.width, s.height, m.request.key.width, m.request.key.height,
                        m.target, m.stride, s.opaque);
     });
-    for (Job& j : jobs) {
+}
+
+void TextureCache::UnlockFilled() {
+    for (Job& j : m_jobs) {
         Making& m = j.making;
         SDL_UnlockTexture(m.texture.get());
         KeepPicture(m.request.key, std::move(m.texture), m.request.source->opaque)->spare = m.request.spare;
     }
+    m_jobs.clear();
+}
+
+void TextureCache::DropCollected() {
+    for (Job& j : m_jobs)
+        SDL_UnlockTexture(j.making.texture.get());
+    for (Collected& c : m_collected)
+        for (Making& m : c.pictures)
+            SDL_UnlockTexture(m.texture.get());
+    m_jobs.clear();
+    m_collected.clear();
+    m_requested.clear();
+    m_collectedRead = 0;
+    m_requestedDone = 0;
 }
 
 TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque) {
@@ -509,7 +574,7 @@ const std::uint8_t* TextureCache::Pixels(const Sprite& sprite, Source& s) {
         if (s.texture || !s.decoded.empty()) return nullptr;
         auto it = std::find_if(m_collected.begin(), m_collected.end(), [&](const Collected& c) { return c.source == &s; });
         if (it == m_collected.end())
-            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false, false, m_spare, {}});
+            m_collected.push_back(Collected{&sprite, &s, {}, {}, 0, 0, false, false, false, m_spare, {}});
         else
             it->spare = Sooner(it->spare, m_spare);
         return nullptr;

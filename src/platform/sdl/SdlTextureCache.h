@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -148,6 +150,31 @@ class TextureCache {
     // makeAhead, what is noted as spare is not made: what there is of it is only kept.
     void BeginCollect(bool newScene, bool makeAhead);
     void EndCollect();
+    // EndCollect in steps, spread over frames (see ScenePreparer): Plan ends the collecting and
+    // makes room; Read reads the noted files until the time is up (true once all are read);
+    // Decode decodes them, on any thread, while nothing else touches the cache, skipping what
+    // is left once stop is set; Keep takes the decoded pixels as the sources' (a file skipped
+    // is decoded when its pictures are made).
+    using Clock = std::chrono::steady_clock;
+    void PlanCollected();
+    bool ReadCollected(Clock::time_point until);
+    // Before decoding at once: the pictures noted of the files read get their textures now, to be
+    // filled by the decoding threads as soon as each file is decoded.
+    void MakeWithDecoding();
+    void DecodeCollected(const std::atomic<bool>& stop);
+    void KeepCollected();
+    // MakeRequested in steps: Lock makes the textures of noted pictures whose pixels are at hand
+    // until the time is up or the next would take them over maxBytes (one at least; SDL clears
+    // every new texture's pixels), and opens their pixels (false when none is left to make; a renderer
+    // without texture pixels of its own makes them as they are drawn); Fill scales the pixels into
+    // them, on any thread, while nothing else touches the cache; Unlock keeps them.
+    // Makes the pictures noted while collecting whose pixels are at hand, at once.
+    void MakeRequested();
+    bool LockRequested(Clock::time_point until, size_t maxBytes);
+    void FillLocked();
+    void UnlockFilled();
+    // Lets go of what is noted and not made yet (a renderer that goes, a preparation given up).
+    void DropCollected();
     // While collecting: what is noted now is for something not shown yet (hidden, waiting for a
     // tween, off the screen). It is made after what the frame shows, within the budget, and kept
     // for what spare says.
@@ -207,8 +234,6 @@ class TextureCache {
     // The source's pixels, decoding the file again when the copy was let go; null when none.
     const std::uint8_t* Pixels(const Sprite& sprite, Source& source);
     bool Decode(const Sprite& sprite, Source& source);
-    // Makes the pictures noted while collecting whose pixels are at hand.
-    void MakeRequested();
     Picture* KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque);
     // Keeps decoded pixels as the source's (false, logged with error, when there are none);
     // opaque: known to be so, without looking at every pixel.
@@ -255,6 +280,8 @@ class TextureCache {
         int width = 0, height = 0;
         bool opaque = false;
         bool decoded = false;
+        // Decoding was tried (not skipped by a stop).
+        bool tried = false;
         Spare spare = Spare::None;
         // Its pictures asked for, made as soon as it is decoded.
         std::vector<Making> pictures;
@@ -263,12 +290,22 @@ class TextureCache {
     bool StartMaking(const Requested& request, Making& making);
     // The picture of this sprite nearest to the size among those made, at or a little under it.
     Picture* NearestMade(const Sprite& sprite, const Source& source, int width, int height);
+    // A picture being made from pixels at hand.
+    struct Job {
+        Making making;
+        const std::uint8_t* pixels;
+    };
     bool m_collecting = false;
     Spare m_spare = Spare::None;
     size_t m_spareBytes = 0;
     bool m_makeAhead = false;
     std::vector<Collected> m_collected;
     std::vector<Requested> m_requested;
+    // Of m_requested, those looked at by LockRequested so far.
+    size_t m_requestedDone = 0;
+    // Of m_collected, those read by ReadCollected so far.
+    size_t m_collectedRead = 0;
+    std::vector<Job> m_jobs;
     Turned m_noted;
     std::map<PictureKey, Picture> m_pictures;
     std::unordered_map<const Text*, TextEntry> m_texts;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "platform/Files.h"
@@ -321,6 +323,117 @@ TEST(TextureCache, ATextInAScalingPanelIsDrawnFromOneTextureUntilItsSizeHolds) {
     // Held at a new size, it is rendered at it once.
     popup.SetLocalScale({0.6f, 0.6f, 1});
     EXPECT_EQ(w.Frames(6), 2) << "the popup's picture and the label, each once";
+}
+
+// As a window plays a scene that has just loaded: frame after frame a slice of its pictures
+// making while it is held, every slice at the given time of the window's clock (the hold's cap
+// runs from the load). The frames held.
+int HoldLikeAWindow(Sdl::Drawer& drawer, Sdl::ScenePreparer::Clock::time_point now) {
+    int held = 0;
+    while (drawer.Preparing() && drawer.ContinuePreparing(now)) {
+        ++held;
+        // The workers get on between the frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return held;
+}
+
+// The whole frame as RGB bytes.
+std::vector<std::uint8_t> Pixels(Drawn& d) {
+    std::vector<std::uint8_t> rgb;
+    EXPECT_TRUE(d.screen.ReadPixels(rgb));
+    return rgb;
+}
+
+TEST(ScenePreparer, ASceneHeldForItsPicturesStartsWithThemReadyAndDrawsAsOnePreparedAtOnce) {
+    Waiting once;
+    once.d.drawer->Prepare(once.d.rt);
+    once.d.drawer->Draw(once.d.rt);
+    const Sdl::Drawer::Stats first = once.d.drawer->LastStats();
+
+    // The scene loads at the end of a frame; until its pictures are ready no frame of it runs.
+    Waiting held;
+    Runtime& rt = held.d.rt;
+    Sdl::Drawer& drawer = *held.d.drawer;
+    auto loaded = Sdl::ScenePreparer::Clock::now();
+    rt.AddSceneLoadedListener([&](const SceneInfo&) { drawer.StartPreparing(rt, loaded); });
+    int updates = 0;
+    int picturesAtFirstUpdate = -1;
+    rt.SetBeforeUpdate([&] {
+        if (updates++ == 0) picturesAtFirstUpdate = static_cast<int>(drawer.CachedPictures());
+    });
+    rt.SetRender([&] { drawer.Draw(rt); });
+    rt.LoadScene("waiting");
+    rt.Step(rt.Options().fixedDeltaTime);
+    updates = 0;
+    ASSERT_TRUE(drawer.Preparing());
+    const long long frame = rt.FrameCount();
+    HoldLikeAWindow(drawer, loaded);
+    EXPECT_FALSE(drawer.Preparing());
+    EXPECT_EQ(rt.FrameCount(), frame);
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(drawer.CachedPictures(), 3u) << "the popup, the star and the sign, made ahead";
+
+    rt.Step(rt.Options().fixedDeltaTime);
+    EXPECT_EQ(picturesAtFirstUpdate, 3);
+    const Sdl::Drawer::Stats& st = drawer.LastStats();
+    EXPECT_EQ(st.pictureBuilds, first.pictureBuilds);
+    EXPECT_EQ(st.textBuilds, first.textBuilds);
+    EXPECT_EQ(drawer.CachedTexts(), once.d.drawer->CachedTexts());
+    EXPECT_EQ(Pixels(held.d), Pixels(once.d));
+}
+
+TEST(ScenePreparer, AHoldEndsAtItsCapOrOnAFailingFileAndWhatIsLeftIsMadeAsItIsDrawn) {
+    struct Case {
+        const char* what;
+        bool brokenSign;
+        // Frames of the window's clock by the first slice (the cap is half a second).
+        int lateFrames;
+    } cases[] = {
+        {"a file that cannot be decoded", true, 0},
+        {"the cap passed before the first slice", false, 31},
+        {"the cap passed, with a broken file", true, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Waiting w;
+        if (c.brokenSign) WriteText(w.dir + "/resources/pics/sign.png", "not a picture");
+        LogCapture log;
+        auto loaded = Sdl::ScenePreparer::Clock::now();
+        w.d.drawer->StartPreparing(w.d.rt, loaded);
+        HoldLikeAWindow(*w.d.drawer, loaded + c.lateFrames * std::chrono::microseconds(1000000 / 60));
+        EXPECT_FALSE(w.d.drawer->Preparing());
+        // The scene goes on: what was not made is made as it shows.
+        w.Find("Canvas/Star").SetActive(true);
+        w.Find("Canvas/Sign").GetComponent<FadeGroup>()->SetAlpha(1);
+        w.Find("Canvas/Popup").Rect().SetLocalScale({1, 1, 1});
+        w.d.drawer->Draw(w.d.rt, true);
+        EXPECT_EQ(w.d.At(320, 120), (Rgb{0, 160, 255})) << "the popup";
+        EXPECT_EQ(w.d.At(70, 60), (Rgb{255, 200, 0})) << "the star";
+        if (c.brokenSign) {
+            EXPECT_TRUE(log.Contains("cannot read the picture of sprite")) << "the broken file, logged";
+        } else {
+            EXPECT_EQ(w.d.At(570, 60), (Rgb{200, 0, 0})) << "the sign";
+            EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+        }
+    }
+}
+
+TEST(ScenePreparer, ANewRendererOrTheEndMidHoldGivesUpTheHoldCleanly) {
+    Waiting w;
+    auto loaded = Sdl::ScenePreparer::Clock::now();
+    // A resize: the textures made so far were for the old renderer; the scene draws as unprepared.
+    w.d.drawer->StartPreparing(w.d.rt, loaded);
+    w.d.drawer->ContinuePreparing(loaded);
+    w.d.drawer->SetRenderer(w.d.screen.Renderer(), w.d.screen.Frame());
+    EXPECT_FALSE(w.d.drawer->Preparing());
+    w.Find("Canvas/Popup").Rect().SetLocalScale({1, 1, 1});
+    w.d.drawer->Draw(w.d.rt);
+    EXPECT_EQ(w.d.At(320, 120), (Rgb{0, 160, 255}));
+    // Quitting mid-hold: the drawer goes with its workers.
+    w.d.drawer->StartPreparing(w.d.rt, loaded);
+    w.d.drawer->ContinuePreparing(loaded);
+    w.d.drawer.reset();
 }
 
 } // namespace
