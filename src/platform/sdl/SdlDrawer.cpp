@@ -163,6 +163,8 @@ void Drawer::Draw(Runtime& runtime, bool exact) {
     m_stats.pictureBuilds = builds.pictures;
     m_stats.textBuilds = builds.texts;
     m_stats.turnedBuilds = builds.turned;
+    // What the worker made for this frame's pictures and texts is drawn from the next one on.
+    m_stats.takenIn = m_cache.TakeAside();
 }
 
 void Drawer::DecodeTogether(bool newScene, const SceneObject* ahead, bool makeAhead) {
@@ -578,6 +580,11 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         // Turned pictures are drawn into a texture of their bounding box once, then blitted; while
         // they keep turning or growing, or as they appear, an upright picture is drawn turned instead.
         auto motion = m_exact ? TextureCache::Motion::Still : m_cache.MotionOf(image, w, h, world);
+        Vec2 screen{static_cast<float>(m_screen.x1), static_cast<float>(m_screen.y1)};
+        // Held at a turn it is not made at, it is drawn as a moving one until the worker has made it.
+        if (motion == TextureCache::Motion::Still && !m_exact &&
+            m_cache.TurningAside(image, *sprite, *src, world, r, screen))
+            motion = TextureCache::Motion::Moving;
         if (motion != TextureCache::Motion::Still) {
             if (TextureCache::Picture* pic = m_cache.LevelFor(image, *sprite, *src, w, h, motion)) {
                 ++m_stats.images;
@@ -586,9 +593,7 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
             }
             if (motion == TextureCache::Motion::Moving) return;
         }
-        if (TextureCache::Turned* t =
-                m_cache.TurnedFor(image, *sprite, *src, world, r,
-                                  {static_cast<float>(m_screen.x1), static_cast<float>(m_screen.y1)})) {
+        if (TextureCache::Turned* t = m_cache.TurnedFor(image, *sprite, *src, world, r, screen)) {
             Vec2 pivot = world.Translation();
             float x = static_cast<float>(std::lround(pivot.x) + t->left);
             float y = static_cast<float>(std::lround(pivot.y) + t->top);
@@ -606,10 +611,12 @@ void Drawer::DrawImage(const Image& image, const Affine& world, float alpha, con
         h = src->height;
     }
     // A picture whose size is changing, or appearing at another size than it was made at, is drawn
-    // scaled from a picture near its size, and made at its own size once the size holds.
+    // scaled from a picture near its size, and made at its own size on the worker once the size
+    // holds (at once for a screenshot, or when there is none near).
     auto motion = !axisAligned || m_exact ? TextureCache::Motion::Still : m_cache.MotionOf(image, w, h, world);
     TextureCache::Picture* pic = nullptr;
     if (motion != TextureCache::Motion::Still) pic = m_cache.LevelFor(image, *sprite, *src, w, h, motion);
+    else if (axisAligned && !m_exact) pic = m_cache.SettledFor(image, *sprite, *src, w, h);
     if (!pic && motion != TextureCache::Motion::Moving) pic = m_cache.PictureFor(*sprite, *src, w, h);
     if (!pic) return;
     ++m_stats.images;

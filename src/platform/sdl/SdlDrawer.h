@@ -80,6 +80,9 @@ class Drawer {
         int textBuilds = 0;
         // Rotated or mirrored pictures made during the draw.
         int turnedBuilds = 0;
+        // Pictures, texts and turned pictures the cache's worker made, taken in at the end of the
+        // draw for the next ones.
+        int takenIn = 0;
         // The whole frame was drawn, or only the changed regions.
         bool full = false;
         int regions = 0;
@@ -91,6 +94,9 @@ class Drawer {
     size_t CachedTurned() const { return m_cache.TurnedCount(); }
     size_t CachedTextureBytes() const { return m_cache.TextureBytes(); }
     void SetTextureBudget(size_t bytes) { m_cache.SetBudget(bytes); }
+    // Waits until the cache's worker has made what it was asked for; the end of the next draw
+    // takes it in.
+    void WaitAside() { m_cache.WaitAside(); }
 
   private:
     struct Clip {

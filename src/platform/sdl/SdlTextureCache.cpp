@@ -141,17 +141,25 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string fontsDir)
 }
 
 TextureCache::~TextureCache() {
+    StopAside();
     DropAll();
-    for (auto*& f : m_fonts)
-        if (f) {
-            TTF_CloseFont(f);
-            f = nullptr;
-        }
+    for (auto* fonts : {m_fonts, m_asideFonts})
+        for (int i = 0; i < 2; ++i)
+            if (fonts[i]) {
+                TTF_CloseFont(fonts[i]);
+                fonts[i] = nullptr;
+            }
     if (m_ttf) TTF_Quit();
 }
 
 void TextureCache::DropAll() {
     DropCollected();
+    // What the worker reads goes here: it finishes first, and what it made is not taken in.
+    WaitAside();
+    {
+        std::lock_guard lock(m_asideMutex);
+        m_aside.clear();
+    }
     m_drawn.clear();
     m_pictures.clear();
     m_texts.clear();
@@ -221,7 +229,7 @@ void TextureCache::ReleaseLarge() {
         auto it = m_sources.find(sprite);
         if (it == m_sources.end()) return true;
         if (it->second.lastBuilt + 1 >= m_frame) return false;
-        Release(it->second.decoded);
+        LetGo(it->second.decoded);
         return true;
     });
     if (m_pixels.capacity() * 4 > KeepDecodedBytes) Release(m_pixels);
@@ -275,6 +283,7 @@ TextureCache::Source* TextureCache::SourceFor(const Sprite& sprite) {
         }
     }
     Source& s = m_sources[&sprite];
+    LetGo(s.decoded);
     s = {};
     s.file = sprite.File();
     s.pixels = pixels;
@@ -505,10 +514,10 @@ void TextureCache::DropCollected() {
     m_requestedDone = 0;
 }
 
-TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque) {
+TextureCache::Picture* TextureCache::KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque, bool made) {
     // Linear filtering for the frames a picture is drawn at another size than its own.
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    ++m_builds.pictures;
+    if (made) ++m_builds.pictures;
     Picture& pic = m_pictures[key];
     pic = Picture{std::move(texture), opaque, m_draw, 0};
     Account(pic.bytes, static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4);
@@ -560,6 +569,7 @@ bool TextureCache::Keep(const Sprite& sprite, Source& s, PixelBytes rgba, int wi
     }
     s.width = width;
     s.height = height;
+    LetGo(s.decoded);
     s.decoded = std::move(rgba);
     s.opaque = opaque || AllOpaqueRgba(s.decoded.data(), s.decoded.size() / 4);
     s.lastBuilt = m_frame;
@@ -702,20 +712,15 @@ TextureCache::Motion TextureCache::MotionOf(const Image& image, int width, int h
     return d.changed && m_frame - d.changed < SettleFrames ? Motion::Moving : Motion::Still;
 }
 
-TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& sprite, Source& source,
-                                              const Affine& world, const Platform::Rect& r, Vec2 screenSize) {
-    auto it = m_turned.find(&image);
-    if (it != m_turned.end()) {
-        Turned& t = it->second;
-        if (t.sprite == &sprite && t.generation == source.generation && t.a == world.a && t.b == world.b &&
-            t.c == world.c && t.d == world.d && t.rect == r) {
-            t.lastUsed = m_draw;
-            return t.texture ? &t : nullptr;
-        }
-    }
+namespace {
+// Where a turned picture lies: t's turn, rectangle and box from the pivot (left, top, width,
+// height), the size of the upright picture it is made from, and the turn from the box's pixels to
+// that picture's; false when it cannot be turned (degenerate or too large).
+bool TurnOf(const Affine& world, const Platform::Rect& r, Vec2 screenSize, TextureCache::Turned& t, int& pw, int& ph,
+            Affine& toPicture) {
     Affine linear{world.a, world.b, world.c, world.d, 0, 0};
     float det = linear.a * linear.d - linear.b * linear.c;
-    if (std::abs(det) < 1e-9f || r.width <= 0 || r.height <= 0) return nullptr;
+    if (std::abs(det) < 1e-9f || r.width <= 0 || r.height <= 0) return false;
     Vec2 q[4] = {linear.Apply({r.x, r.y}), linear.Apply({r.x, r.y + r.height}),
                  linear.Apply({r.x + r.width, r.y + r.height}), linear.Apply({r.x + r.width, r.y})};
     float minx = q[0].x, maxx = minx, miny = q[0].y, maxy = miny;
@@ -729,39 +734,20 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     int bottom = static_cast<int>(std::floor(miny)), top = static_cast<int>(std::ceil(maxy));
     int tw = right - left, th = top - bottom;
     long long area = static_cast<long long>(screenSize.x) * static_cast<long long>(screenSize.y);
-    if (tw <= 0 || th <= 0 || tw > MaxTextureSide || th > MaxTextureSide ||
+    if (tw <= 0 || th <= 0 || tw > TextureCache::MaxTextureSide || th > TextureCache::MaxTextureSide ||
         static_cast<long long>(tw) * th > 4 * std::max(area, 1LL))
-        return nullptr;
+        return false;
 
     // The picture at the size it covers, then turned: texture pixel (i, j) is the point
     // (left + i + 0.5, top - j - 0.5) from the pivot; back to local units, then to picture pixels.
     float sx = std::sqrt(world.a * world.a + world.b * world.b) * r.width;
     float sy = std::sqrt(world.c * world.c + world.d * world.d) * r.height;
-    int pw = std::clamp(static_cast<int>(std::lround(sx)), 1, MaxTextureSide);
-    int ph = std::clamp(static_cast<int>(std::lround(sy)), 1, MaxTextureSide);
-    // While collecting, a stand-in without a texture, so the image is not taken for an upright one;
-    // turned pictures are not made ahead.
-    if (m_collecting && m_spare != Spare::None) return &m_noted;
-    const std::uint8_t* rgba = Pixels(sprite, source);
-    if (!rgba) return m_collecting ? &m_noted : nullptr;
-    m_pixels.resize(static_cast<size_t>(pw) * static_cast<size_t>(ph));
-    ResamplePixels(rgba, Order(source), source.width, source.height, pw, ph, m_pixels.data(), pw, source.opaque);
+    pw = std::clamp(static_cast<int>(std::lround(sx)), 1, TextureCache::MaxTextureSide);
+    ph = std::clamp(static_cast<int>(std::lround(sy)), 1, TextureCache::MaxTextureSide);
     Affine texToPivot{1, 0, 0, -1, static_cast<float>(left), static_cast<float>(top)};
     Affine localToPicture{
         pw / r.width, 0, 0, -ph / r.height, -r.x * pw / r.width, (r.y + r.height) * ph / r.height};
-    Affine toPicture = localToPicture * linear.Inverse() * texToPivot;
-    TransformPixels(m_pixels.data(), pw, ph, toPicture, tw, th, m_turnedPixels);
-
-    Turned& t = m_turned[&image];
-    if (t.texture && (t.width != tw || t.height != th)) {
-        t.texture.reset();
-        Account(t.bytes, 0);
-    }
-    if (!t.texture) MakeRoom(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
-    if (!t.texture)
-        t.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), tw, th));
-    t.sprite = &sprite;
-    t.generation = source.generation;
+    toPicture = localToPicture * linear.Inverse() * texToPivot;
     t.a = world.a;
     t.b = world.b;
     t.c = world.c;
@@ -772,6 +758,50 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     t.width = tw;
     t.height = th;
     t.opaque = false;
+    return true;
+}
+
+bool SameTurn(const TextureCache::Turned& t, const Sprite& sprite, std::uint64_t generation, const Affine& world,
+              const Platform::Rect& r) {
+    return t.sprite == &sprite && t.generation == generation && t.a == world.a && t.b == world.b && t.c == world.c &&
+           t.d == world.d && t.rect == r;
+}
+} // namespace
+
+TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& sprite, Source& source,
+                                              const Affine& world, const Platform::Rect& r, Vec2 screenSize) {
+    auto it = m_turned.find(&image);
+    if (it != m_turned.end() && SameTurn(it->second, sprite, source.generation, world, r)) {
+        it->second.lastUsed = m_draw;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Turned turn;
+    int pw = 0, ph = 0;
+    Affine toPicture;
+    if (!TurnOf(world, r, screenSize, turn, pw, ph, toPicture)) return nullptr;
+    // While collecting, a stand-in without a texture, so the image is not taken for an upright one;
+    // turned pictures are not made ahead.
+    if (m_collecting && m_spare != Spare::None) return &m_noted;
+    const std::uint8_t* rgba = Pixels(sprite, source);
+    if (!rgba) return m_collecting ? &m_noted : nullptr;
+    m_pixels.resize(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+    ResamplePixels(rgba, Order(source), source.width, source.height, pw, ph, m_pixels.data(), pw, source.opaque);
+    const int tw = turn.width, th = turn.height;
+    TransformPixels(m_pixels.data(), pw, ph, toPicture, tw, th, m_turnedPixels);
+
+    Turned& t = m_turned[&image];
+    if (t.texture && (t.width != tw || t.height != th)) {
+        t.texture.reset();
+        Account(t.bytes, 0);
+    }
+    if (!t.texture) MakeRoom(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
+    if (!t.texture)
+        t.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), tw, th));
+    turn.texture = std::move(t.texture);
+    turn.bytes = t.bytes;
+    t = std::move(turn);
+    t.sprite = &sprite;
+    t.generation = source.generation;
     t.lastUsed = m_draw;
     if (!t.texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -782,6 +812,42 @@ TextureCache::Turned* TextureCache::TurnedFor(const Image& image, const Sprite& 
     ++m_builds.turned;
     return &t;
 }
+
+bool TextureCache::TurningAside(const Image& image, const Sprite& sprite, Source& source, const Affine& world,
+                                const Platform::Rect& r, Vec2 screenSize) {
+    if (m_collecting || !m_continuous) return false;
+    auto it = m_turned.find(&image);
+    if (it != m_turned.end() && SameTurn(it->second, sprite, source.generation, world, r)) return false;
+    for (const auto& j : m_aside)
+        if (j->kind == Aside::Kind::Turned && j->owner == &image && SameTurn(j->turned, sprite, source.generation, world, r))
+            return true;
+    auto job = std::make_unique<Aside>();
+    job->kind = Aside::Kind::Turned;
+    job->owner = &image;
+    job->sprite = &sprite;
+    job->key = {&sprite, source.generation, 0, 0};
+    if (!TurnOf(world, r, screenSize, job->turned, job->pictureWidth, job->pictureHeight, job->toPicture))
+        return false;
+    job->turned.sprite = &sprite;
+    job->turned.generation = source.generation;
+    if (!NearestMade(sprite, source, job->pictureWidth, job->pictureHeight) || !TakeSource(*job, sprite, source))
+        return false;
+    Post(std::move(job));
+    return true;
+}
+
+namespace {
+// A text rendered white with the font at its size; null when nothing is drawable (only spaces, or
+// a bad string).
+SDL_Surface* Render(TTF_Font* font, const std::string& text, TextAlign align, int wrap) {
+    int col = static_cast<int>(align) % 3;
+    TTF_SetFontWrappedAlign(font, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                             : TTF_WRAPPED_ALIGN_RIGHT);
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                          static_cast<Uint32>(wrap));
+}
+} // namespace
 
 TTF_Font* TextureCache::Font(bool bold, int pixelSize) {
     int i = bold ? 1 : 0;
@@ -835,6 +901,12 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
                 e.spare = e.spare == Spare::None ? m_spare : Sooner(e.spare, m_spare);
             return e.texture ? &e : nullptr;
         }
+        // Its size has held at one it is not rendered at: the worker renders it there, and the
+        // texture it has is drawn meanwhile.
+        if (same && e.texture && !exact && !m_collecting && m_continuous && RenderAside(text, e, pixelSize, wrap, scale)) {
+            e.lastUsed = m_draw;
+            return &e;
+        }
     }
     if (m_collecting && m_spare != Spare::None && !m_makeAhead) return nullptr;
     TextEntry& e = m_texts[&text];
@@ -853,20 +925,10 @@ TextureCache::TextEntry* TextureCache::TextFor(const Text& text, int pixelSize, 
     e.lastUsed = m_draw;
     TTF_Font* font = Font(e.bold, pixelSize);
     if (!font) return nullptr;
-    int col = static_cast<int>(e.align) % 3;
-    TTF_SetFontWrappedAlign(font, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                  : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                             : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                       static_cast<Uint32>(wrap));
+    SDL_Surface* surf = Render(font, e.text, e.align, wrap);
     if (!surf) return nullptr; // nothing drawable (only spaces, or a bad string)
     MakeRoom(static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4);
-    if (surf->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        e.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), surf->w, surf->h));
-        if (e.texture) SDL_UpdateTexture(e.texture.get(), nullptr, surf->pixels, surf->pitch);
-    } else {
-        e.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surf));
-    }
+    e.texture = TextureOf(surf);
     e.width = surf->w;
     e.height = surf->h;
     SDL_FreeSurface(surf);
@@ -881,7 +943,8 @@ void TextureCache::Sweep() {
     auto old = [this](unsigned lastUsed) { return lastUsed + KeepDraws < m_draw; };
     // Decoded pictures are kept only while pictures of them are being made.
     for (auto& [sprite, source] : m_sources)
-        if (!source.decoded.empty() && source.lastBuilt + KeepDecodedFrames < m_frame) Release(source.decoded);
+        if (!source.decoded.empty() && (source.lastBuilt + KeepDecodedFrames < m_frame || old(source.lastUsed)))
+            LetGo(source.decoded);
     DropOld(m_pictures, m_textureBytes, old);
     DropOld(m_texts, m_textureBytes, old);
     DropOld(m_turned, m_textureBytes, old);
@@ -891,6 +954,272 @@ void TextureCache::Sweep() {
     Release(m_turnedPixels);
     for (auto it = m_drawn.begin(); it != m_drawn.end();)
         it = it->second.frame + KeepDraws < m_frame ? m_drawn.erase(it) : std::next(it);
+}
+
+TexturePtr TextureCache::TextureOf(const std::uint32_t* pixels, int width, int height) {
+    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), width, height));
+    if (!t) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return t;
+    }
+    SDL_UpdateTexture(t.get(), nullptr, pixels, width * 4);
+    return t;
+}
+
+TexturePtr TextureCache::TextureOf(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return TexturePtr(SDL_CreateTextureFromSurface(m_renderer, surface));
+    TexturePtr t(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, Access(), surface->w, surface->h));
+    if (t) SDL_UpdateTexture(t.get(), nullptr, surface->pixels, surface->pitch);
+    return t;
+}
+
+TextureCache::Aside::~Aside() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+TextureCache::Picture* TextureCache::SettledFor(const Image& image, const Sprite& sprite, Source& source, int width,
+                                                int height) {
+    // A first frame, or one after a gap, draws everything at its own size as before.
+    if (m_collecting || !m_continuous) return nullptr;
+    PictureKey key{&sprite, source.generation, width, height};
+    auto it = m_pictures.find(key);
+    if (it != m_pictures.end()) {
+        it->second.lastUsed = m_draw;
+        return &it->second;
+    }
+    Picture* nearest = NearestMade(sprite, source, width, height);
+    if (!nearest) return nullptr;
+    const auto same = [&key](const std::unique_ptr<Aside>& j) {
+        return j->kind == Aside::Kind::Picture && !(j->key < key) && !(key < j->key);
+    };
+    if (std::any_of(m_aside.begin(), m_aside.end(), same)) return nearest;
+    auto job = std::make_unique<Aside>();
+    job->kind = Aside::Kind::Picture;
+    job->owner = &image;
+    job->sprite = &sprite;
+    job->key = key;
+    if (!TakeSource(*job, sprite, source)) return nullptr;
+    Post(std::move(job));
+    return nearest;
+}
+
+bool TextureCache::RenderAside(const Text& text, const TextEntry& entry, int pixelSize, int wrap, Vec2 scale) {
+    for (const auto& j : m_aside)
+        if (j->kind == Aside::Kind::Text && j->owner == &text && j->pixelSize == pixelSize && j->wrap == wrap &&
+            j->text == entry.text)
+            return true;
+    int i = entry.bold ? 1 : 0;
+    if (m_fontData[i].empty()) return false;
+    if (!m_asideFonts[i]) {
+        SDL_RWops* rw = SDL_RWFromConstMem(m_fontData[i].data(), static_cast<int>(m_fontData[i].size()));
+        m_asideFonts[i] = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+        if (!m_asideFonts[i]) return false;
+    }
+    auto job = std::make_unique<Aside>();
+    job->kind = Aside::Kind::Text;
+    job->owner = &text;
+    job->text = entry.text;
+    job->font = m_asideFonts[i];
+    job->pixelSize = pixelSize;
+    job->wrap = wrap;
+    job->bold = entry.bold;
+    job->align = entry.align;
+    job->scale = scale;
+    Post(std::move(job));
+    return true;
+}
+
+bool TextureCache::TakeSource(Aside& job, const Sprite& sprite, Source& source) {
+    // Pixels made in code may be written while the worker would read them: made in the frame.
+    if (!source.hasPixels || source.notAside || source.texture) return false;
+    job.order = Order(source);
+    job.width = source.width;
+    job.height = source.height;
+    job.opaque = source.opaque;
+    source.lastBuilt = m_frame;
+    if (!source.decoded.empty()) {
+        job.pixels = source.decoded.data();
+        return true;
+    }
+    // The file is read here, where a failure is logged; the worker decodes it.
+    auto bytes = Files::ReadAllBytes(sprite.File());
+    if (!bytes || bytes->empty()) {
+        source.notAside = true;
+        return false;
+    }
+    job.file = std::move(*bytes);
+    return true;
+}
+
+void TextureCache::Post(std::unique_ptr<Aside> job) {
+    job->asked = m_draw;
+    {
+        std::lock_guard lock(m_asideMutex);
+        // What was asked for the same image or text and not begun is for a size it has left.
+        std::erase_if(m_aside, [&job](const std::unique_ptr<Aside>& j) { return j->owner == job->owner && !j->started; });
+        m_aside.push_back(std::move(job));
+    }
+    if (!m_worker.joinable()) m_worker = std::thread([this] { WorkAside(); });
+    m_asideWake.notify_one();
+}
+
+void TextureCache::WorkAside() {
+    std::unique_lock lock(m_asideMutex);
+    for (;;) {
+        Aside* job = nullptr;
+        m_asideWake.wait(lock, [this, &job] {
+            for (const auto& j : m_aside)
+                if (!j->started) {
+                    job = j.get();
+                    break;
+                }
+            return m_asideStop || job;
+        });
+        if (m_asideStop) return;
+        job->started = true;
+        lock.unlock();
+        Make(*job);
+        lock.lock();
+        job->done = true;
+        m_asideDone.notify_all();
+    }
+}
+
+void TextureCache::Make(Aside& job) {
+    if (job.kind == Aside::Kind::Text) {
+        TTF_SetFontSize(job.font, job.pixelSize);
+        job.surface = Render(job.font, job.text, job.align, job.wrap);
+        job.failed = !job.surface;
+        return;
+    }
+    // job.pixels is read by the frame thread while this runs: the decoded file's are a copy apart.
+    const std::uint8_t* pixels = job.pixels;
+    if (!pixels) {
+        int width = 0, height = 0;
+        bool opaque = false;
+        // A file that changed size since it was first read is not mixed with the pictures made of it.
+        if (!Png::DecodePixels(job.file, MaxPictureSide, job.decoded, width, height, opaque, Png::Origin::Shipped) ||
+            width != job.width || height != job.height) {
+            job.failed = true;
+            return;
+        }
+        Release(job.file);
+        job.opaque = opaque || AllOpaqueRgba(job.decoded.data(), job.decoded.size() / 4);
+        pixels = job.decoded.data();
+    }
+    if (job.kind == Aside::Kind::Picture) {
+        job.out.resize(static_cast<size_t>(job.key.width) * static_cast<size_t>(job.key.height));
+        ResamplePixels(pixels, job.order, job.width, job.height, job.key.width, job.key.height, job.out.data(),
+                       job.key.width, job.opaque);
+        return;
+    }
+    PixelWords picture(static_cast<size_t>(job.pictureWidth) * static_cast<size_t>(job.pictureHeight));
+    ResamplePixels(pixels, job.order, job.width, job.height, job.pictureWidth, job.pictureHeight, picture.data(),
+                   job.pictureWidth, job.opaque);
+    TransformPixels(picture.data(), job.pictureWidth, job.pictureHeight, job.toPicture, job.turned.width,
+                    job.turned.height, job.out);
+}
+
+int TextureCache::TakeAside() {
+    if (m_aside.empty()) return 0;
+    int taken = 0;
+    std::lock_guard lock(m_asideMutex);
+    const auto ready = [this](const std::unique_ptr<Aside>& j) { return j->done && j->asked != m_draw; };
+    for (auto& j : m_aside)
+        if (ready(j) && TakeIn(*j)) ++taken;
+    std::erase_if(m_aside, ready);
+    return taken;
+}
+
+bool TextureCache::TakeIn(Aside& job) {
+    if (job.kind == Aside::Kind::Text) {
+        if (job.failed) return false;
+        MakeRoom(static_cast<size_t>(job.surface->w) * static_cast<size_t>(job.surface->h) * 4);
+        auto it = m_texts.find(static_cast<const Text*>(job.owner));
+        if (it == m_texts.end()) return false;
+        TextEntry& e = it->second;
+        // Still drawn at that size, and not rendered at it meanwhile (a screenshot renders at once).
+        if (e.text != job.text || e.bold != job.bold || e.align != job.align || e.drawnPixelSize != job.pixelSize || e.drawnWrap != job.wrap ||
+            (e.pixelSize == job.pixelSize && e.wrap == job.wrap))
+            return false;
+        TexturePtr t = TextureOf(job.surface);
+        if (!t) return false;
+        e.texture = std::move(t);
+        e.pixelSize = job.pixelSize;
+        e.wrap = job.wrap;
+        e.scale = job.scale;
+        e.width = job.surface->w;
+        e.height = job.surface->h;
+        Account(e.bytes, static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4);
+        return true;
+    }
+    auto source = m_sources.find(job.sprite);
+    if (source == m_sources.end() || source->second.generation != job.key.generation) return false;
+    Source& s = source->second;
+    if (job.failed) {
+        // Made in the frame from now on, where what went wrong is logged and the fallback drawn.
+        s.notAside = true;
+        return false;
+    }
+    // The file decoded is the source's copy again, for the next pictures made of it.
+    if (!job.decoded.empty() && s.decoded.empty())
+        Keep(*job.sprite, s, std::move(job.decoded), job.width, job.height, job.opaque, {});
+    bool turned = job.kind == Aside::Kind::Turned;
+    int width = turned ? job.turned.width : job.key.width, height = turned ? job.turned.height : job.key.height;
+    MakeRoom(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // Drawn at that size (and turn) in this frame.
+    auto drawn = m_drawn.find(static_cast<const Image*>(job.owner));
+    if (drawn == m_drawn.end()) return false;
+    const DrawnAs& d = drawn->second;
+    if (!turned) {
+        if (d.width != width || d.height != height || m_pictures.contains(job.key)) return false;
+        TexturePtr t = TextureOf(job.out.data(), width, height);
+        if (!t) return false;
+        KeepPicture(job.key, std::move(t), job.opaque, false);
+        return true;
+    }
+    const Turned& want = job.turned;
+    if (d.width != job.pictureWidth || d.height != job.pictureHeight || d.a != want.a || d.b != want.b ||
+        d.c != want.c || d.d != want.d)
+        return false;
+    TexturePtr t = TextureOf(job.out.data(), width, height);
+    if (!t) return false;
+    Turned& e = m_turned[static_cast<const Image*>(job.owner)];
+    Account(e.bytes, 0);
+    e = std::move(job.turned);
+    e.texture = std::move(t);
+    e.lastUsed = m_draw;
+    e.bytes = 0;
+    Account(e.bytes, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    return true;
+}
+
+void TextureCache::LetGo(PixelBytes& decoded) {
+    std::shared_ptr<const PixelBytes> held;
+    for (auto& j : m_aside)
+        if (!j->done && j->pixels && j->pixels == decoded.data()) {
+            if (!held) held = std::make_shared<const PixelBytes>(std::move(decoded));
+            j->held = held;
+        }
+    Release(decoded);
+}
+
+void TextureCache::WaitAside() {
+    std::unique_lock lock(m_asideMutex);
+    m_asideDone.wait(lock, [this] {
+        return std::all_of(m_aside.begin(), m_aside.end(), [](const std::unique_ptr<Aside>& j) { return j->done.load(); });
+    });
+}
+
+void TextureCache::StopAside() {
+    {
+        std::lock_guard lock(m_asideMutex);
+        m_asideStop = true;
+    }
+    m_asideWake.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+    m_aside.clear();
 }
 
 } // namespace Platform::Sdl

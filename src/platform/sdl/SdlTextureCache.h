@@ -1,10 +1,13 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "platform/Resources.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -63,6 +67,8 @@ class TextureCache {
         unsigned lastBuilt = 0;
         // Pictures of it were made ahead: kept as long as they are.
         Spare spare = Spare::None;
+        // Its file did not decode aside: its pictures are made in the frame (a clear log line there).
+        bool notAside = false;
     };
     struct Picture {
         TexturePtr texture;
@@ -134,12 +140,29 @@ class TextureCache {
     // An image appearing at another size than its pictures' settles like a moving one.
     Picture* LevelFor(const Image& image, const Sprite& sprite, Source& source, int width, int height,
                       Motion motion);
+    // For a picture whose size has held but that is not made at it: the nearest picture made, drawn
+    // scaled while the worker makes the picture at its size (taken in at the end of the first later
+    // frame by which it is ready, when that frame drew it at that size; else dropped). null when there is none to draw
+    // meanwhile: it is then made at once, as it is while collecting and in a frame that does not
+    // follow the last one drawn.
+    Picture* SettledFor(const Image& image, const Sprite& sprite, Source& source, int width, int height);
+    // For a turned picture whose turn has held but that is not made at it: true while the worker
+    // makes it, the upright picture (LevelFor) being drawn turned meanwhile; false when it is to be
+    // made at once (TurnedFor), there being no upright picture near its size to draw.
+    bool TurningAside(const Image& image, const Sprite& sprite, Source& source, const Affine& world,
+                      const Platform::Rect& r, Vec2 screenSize);
+    // At the end of a frame: takes in what the worker has made for it, as long as the frame drew it
+    // at that size (and turn), for the frames after; how many textures.
+    int TakeAside();
+    // Waits until the worker has made everything asked of it.
+    void WaitAside();
     // null when the picture cannot be turned (degenerate or too large).
     Turned* TurnedFor(const Image& image, const Sprite& sprite, Source& source, const Affine& world,
                       const Platform::Rect& r, Vec2 screenSize);
     // The text rendered at this pixel size and wrap width (scale: its scale on the screen). While
     // its size changes, or as it appears at another size, the texture it has keeps being drawn
-    // (scaled) until the size holds; exact renders it at once.
+    // (scaled) until the size holds, and then until the worker has rendered it at its new size;
+    // exact renders it at once.
     TextEntry* TextFor(const Text& text, int pixelSize, int wrap, Vec2 scale, bool exact);
 
     // The first frame of a scene: between these two, nothing is made; the picture files the frame
@@ -234,7 +257,8 @@ class TextureCache {
     // The source's pixels, decoding the file again when the copy was let go; null when none.
     const std::uint8_t* Pixels(const Sprite& sprite, Source& source);
     bool Decode(const Sprite& sprite, Source& source);
-    Picture* KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque);
+    // made: made now, counted as built (else taken in from the worker).
+    Picture* KeepPicture(const PictureKey& key, TexturePtr texture, bool opaque, bool made = true);
     // Keeps decoded pixels as the source's (false, logged with error, when there are none);
     // opaque: known to be so, without looking at every pixel.
     bool Keep(const Sprite& sprite, Source& source, PixelBytes rgba, int width, int height, bool opaque,
@@ -242,6 +266,65 @@ class TextureCache {
     // Lets go of the decoded copies and scratch buffers too big to keep past a frame.
     void ReleaseLarge();
     TTF_Font* Font(bool bold, int pixelSize);
+    // A texture of these pixels (ARGB words, rows of width); null, logged, when none can be made.
+    TexturePtr TextureOf(const std::uint32_t* pixels, int width, int height);
+    // A texture of a rendered text (its format as the font renderer made it).
+    TexturePtr TextureOf(SDL_Surface* surface);
+
+    // A texture made beside the frames on the worker: a picture, a text or a turned picture at a
+    // size that has held. The frame thread fills in what it is made from and takes in the pixels;
+    // the worker touches nothing else.
+    struct Aside {
+        enum class Kind : std::uint8_t { Picture, Text, Turned } kind = Kind::Picture;
+        // The image or text it is for, and the sprite and key of its picture.
+        const void* owner = nullptr;
+        const Sprite* sprite = nullptr;
+        PictureKey key{};
+        // Made from: a source's pixels, or the bytes of its file, decoded by the worker into decoded.
+        const std::uint8_t* pixels = nullptr;
+        std::shared_ptr<const PixelBytes> held; // the source's pixels, when it let go of them meanwhile
+        std::vector<std::uint8_t> file;
+        PixelBytes decoded;
+        PixelOrder order = PixelOrder::Argb;
+        int width = 0, height = 0;
+        bool opaque = false;
+        // A turned picture: the upright picture's size and the turn into the texture.
+        Turned turned;
+        int pictureWidth = 0, pictureHeight = 0;
+        Affine toPicture{};
+        // A text: what to render, with the worker's own font.
+        std::string text;
+        TTF_Font* font = nullptr;
+        int pixelSize = 0, wrap = 0;
+        bool bold = false;
+        TextAlign align = TextAlign::MiddleCenter;
+        Vec2 scale{1, 1};
+        // Made: pixels (out, or surface for a text), or failed.
+        PixelWords out;
+        SDL_Surface* surface = nullptr;
+        bool failed = false;
+        bool started = false;
+        // The frame (m_draw) it was asked in: taken in by a later one, so that what a frame draws
+        // does not depend on how soon the worker is done.
+        unsigned asked = 0;
+        std::atomic<bool> done{false};
+        ~Aside();
+    };
+    // Has the worker render the text at this size (true), unless it is already; false when it cannot.
+    bool RenderAside(const Text& text, const TextEntry& entry, int pixelSize, int wrap, Vec2 scale);
+    // Hands a job to the worker (started when there is none), dropping the owner's job not begun.
+    void Post(std::unique_ptr<Aside> job);
+    // Fills in the pixels the job is made from (the source's, or its file's bytes); false when it is
+    // to be made in the frame.
+    bool TakeSource(Aside& job, const Sprite& sprite, Source& source);
+    static void Make(Aside& job);
+    void WorkAside();
+    // true when taken in.
+    bool TakeIn(Aside& job);
+    // A source is letting go of its pixels: jobs reading them keep them until they are done.
+    void LetGo(PixelBytes& decoded);
+    // Stops the worker, dropping what it was asked to make.
+    void StopAside();
 
     SDL_Renderer* m_renderer;
     bool m_lockable;
@@ -319,6 +402,17 @@ class TextureCache {
     int m_fontSizes[2] = {0, 0};
     bool m_fontMissing[2] = {false, false};
     bool m_ttf = false;
+
+    // The worker's jobs, in the order asked; the frame thread adds and removes them (those begun
+    // only once done), under m_asideMutex.
+    std::vector<std::unique_ptr<Aside>> m_aside;
+    std::mutex m_asideMutex;
+    std::condition_variable m_asideWake;
+    std::condition_variable m_asideDone;
+    bool m_asideStop = false;
+    std::thread m_worker;
+    // The worker's fonts, its own (a font is used by one thread at a time).
+    TTF_Font* m_asideFonts[2] = {nullptr, nullptr};
 };
 
 } // namespace Platform::Sdl

@@ -155,25 +155,29 @@ TEST(Drawer, PicturesAndTextsAreMadeOnceAtTheirDrawnSize) {
     turned->Rect().SetAnchoredPosition({-90, 150});
     s.Draw();
     EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
-    // Turned further, it is drawn from its upright picture while it turns, and made once the turn
-    // has been drawn for three frames (a tween slowly passing its peak is still turning).
+    // Turned further, it is drawn from its upright picture while it turns, and made on the worker
+    // once the turn has been drawn for three frames (a tween slowly passing its peak is still
+    // turning), never in a frame.
     turned->Rect().SetRotationZ(30);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         s.Draw();
         EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0) << i;
     }
+    s.drawer->WaitAside();
     s.Draw();
-    EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 1);
+    EXPECT_EQ(s.drawer->LastStats().turnedBuilds, 0);
+    EXPECT_EQ(s.drawer->LastStats().takenIn, 1);
 
     // A new size makes a new texture once the size holds; the same size again reuses it.
     SceneObject* blue = s.rt->FindObject("Canvas/Blue");
     blue->Rect().SetSizeDelta({120, 60});
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         s.Draw();
         EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 0) << i;
     }
+    s.drawer->WaitAside();
     s.Draw();
-    EXPECT_EQ(s.drawer->LastStats().pictureBuilds, 1);
+    EXPECT_EQ(s.drawer->LastStats().pictureBuilds + s.drawer->LastStats().takenIn, 1);
     blue->Rect().SetSizeDelta({100, 60});
     for (int i = 0; i < 5; ++i) {
         s.Draw();
@@ -417,6 +421,9 @@ TEST(Drawer, RedrawingOnlyTheChangesGivesTheSamePixelsAsAFullRedraw) {
     long long redrawn = 0, pixels = 0;
     std::vector<std::uint8_t> a, b;
     auto drawBoth = [&](bool exact) {
+        // What the caches' workers make is taken in by both in the same frame.
+        partial.WaitAside();
+        full.WaitAside();
         partial.Draw(rt, exact);
         full.Draw(rt, exact);
         ASSERT_TRUE(full.LastStats().full);

@@ -320,9 +320,50 @@ TEST(TextureCache, ATextInAScalingPanelIsDrawnFromOneTextureUntilItsSizeHolds) {
     popup.SetLocalScale({0.7f, 0.7f, 1});
     w.d.drawer->Draw(w.d.rt, true);
     EXPECT_EQ(w.d.drawer->LastStats().textBuilds, 1);
-    // Held at a new size, it is rendered at it once.
+}
+
+TEST(TextureCache, APictureAndATextHeldAtANewSizeAreMadeOnTheWorkerAndDrawnAsAScreenshotDrawsThem) {
+    Waiting w, ref;
+    UiRect& popup = w.Find("Canvas/Popup").Rect();
+    popup.SetLocalScale({1, 1, 1});
+    EXPECT_EQ(w.Frames(2), 2) << "the popup and its label";
+    const Rgb before = w.d.At(320, 180);
+
+    // Held at a new size: drawn from the textures at hand while the worker makes them, no frame
+    // making a texture; taken in at the end of a frame drawn at that size, drawn from the next.
     popup.SetLocalScale({0.6f, 0.6f, 1});
-    EXPECT_EQ(w.Frames(6), 2) << "the popup's picture and the label, each once";
+    EXPECT_EQ(w.Frames(4), 0);
+    EXPECT_EQ(w.d.drawer->LastStats().images, 1);
+    EXPECT_EQ(w.d.drawer->LastStats().texts, 1);
+    EXPECT_EQ(w.d.At(320, 180), before) << "the popup drawn scaled from its old picture";
+    w.d.drawer->WaitAside();
+    EXPECT_EQ(w.Frames(1), 0);
+    EXPECT_EQ(w.d.drawer->LastStats().takenIn, 2) << "the popup's picture and the label";
+    const size_t pictures = w.d.drawer->CachedPictures();
+    EXPECT_EQ(w.Frames(3), 0);
+    EXPECT_EQ(w.d.drawer->LastStats().takenIn, 0);
+
+    // The frame now is the one a screenshot draws with every texture made at once.
+    ref.Find("Canvas/Popup").Rect().SetLocalScale({0.6f, 0.6f, 1});
+    ref.d.drawer->Draw(ref.d.rt, true);
+    std::vector<std::uint8_t> drawn, exact;
+    ASSERT_TRUE(w.d.screen.ReadPixels(drawn));
+    ASSERT_TRUE(ref.d.screen.ReadPixels(exact));
+    EXPECT_TRUE(drawn == exact);
+
+    // Made for a size the popup has left by the end of the frame after: dropped, never drawn.
+    popup.SetLocalScale({0.8f, 0.8f, 1});
+    EXPECT_EQ(w.Frames(4), 0);
+    popup.SetLocalScale({0.9f, 0.9f, 1});
+    w.d.drawer->WaitAside();
+    EXPECT_EQ(w.Frames(1), 0);
+    EXPECT_EQ(w.d.drawer->LastStats().takenIn, 0);
+    EXPECT_EQ(w.d.drawer->CachedPictures(), pictures);
+
+    // The cache goes with the worker busy: it is stopped and joined first.
+    popup.SetLocalScale({0.7f, 0.7f, 1});
+    EXPECT_EQ(w.Frames(4), 0);
+    w.d.drawer.reset();
 }
 
 // As a window plays a scene that has just loaded: frame after frame a slice of its pictures
