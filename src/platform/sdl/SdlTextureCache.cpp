@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/Files.h"
@@ -154,7 +157,12 @@ TextureCache::~TextureCache() {
 
 void TextureCache::DropAll() {
     DropCollected();
-    // What the worker reads goes here: it finishes first, and what it made is not taken in.
+    // What the worker reads goes here: what it has not begun is dropped, what it is making is
+    // finished first, and nothing it made is taken in.
+    {
+        std::lock_guard lock(m_asideMutex);
+        std::erase_if(m_aside, [](const std::unique_ptr<Aside>& j) { return !j->started; });
+    }
     WaitAside();
     {
         std::lock_guard lock(m_asideMutex);
@@ -322,6 +330,7 @@ void TextureCache::BeginCollect(bool newScene, bool makeAhead) {
     m_requested.clear();
     // What was made ahead for the last scene ages from now on like the rest of its pictures.
     if (newScene) {
+        ++m_scenes;
         const auto unkeep = [](Spare& spare) {
             if (spare == Spare::Scene) spare = Spare::None;
         };
@@ -468,7 +477,14 @@ bool TextureCache::LockRequested(Clock::time_point until, size_t maxBytes) {
         size_t bytes = static_cast<size_t>(r.key.width) * static_cast<size_t>(r.key.height) * 4;
         if (!m_jobs.empty() && (locked + bytes > maxBytes || Clock::now() >= until)) break;
         Source& s = *r.source;
-        if (!m_lockable || m_pictures.contains(r.key) || !s.hasPixels || (!s.texture && s.decoded.empty())) continue;
+        if (m_pictures.contains(r.key) || !s.hasPixels) continue;
+        // What is not shown yet, of files that found no room among those decoded together, is
+        // made by the worker while the scene plays.
+        if (r.spare != Spare::None && !s.texture && s.decoded.empty()) {
+            MakeAhead(r);
+            continue;
+        }
+        if (!m_lockable || (!s.texture && s.decoded.empty())) continue;
         const std::uint8_t* pixels = Pixels(*r.sprite, s);
         if (!pixels) continue;
         locked += bytes;
@@ -837,6 +853,15 @@ bool TextureCache::TurningAside(const Image& image, const Sprite& sprite, Source
 }
 
 namespace {
+// A file's bytes, none when it cannot be read; nothing is logged. Only regular files are read.
+std::vector<std::uint8_t> ReadQuietly(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > Files::DefaultReadLimit)
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // A text rendered white with the font at its size; null when nothing is drawable (only spaces, or
 // a bad string).
 SDL_Surface* Render(TTF_Font* font, const std::string& text, TextAlign align, int wrap) {
@@ -1042,14 +1067,17 @@ bool TextureCache::TakeSource(Aside& job, const Sprite& sprite, Source& source) 
         job.pixels = source.decoded.data();
         return true;
     }
-    // The file is read here, where a failure is logged; the worker decodes it.
-    auto bytes = Files::ReadAllBytes(sprite.File());
-    if (!bytes || bytes->empty()) {
-        source.notAside = true;
-        return false;
-    }
-    job.file = std::move(*bytes);
+    job.file = sprite.File();
     return true;
+}
+
+void TextureCache::MakeAhead(const Requested& r) {
+    auto job = std::make_unique<Aside>();
+    job->sprite = r.sprite;
+    job->key = r.key;
+    job->spare = r.spare;
+    job->scene = m_scenes;
+    if (TakeSource(*job, *r.sprite, *r.source)) Post(std::move(job));
 }
 
 void TextureCache::Post(std::unique_ptr<Aside> job) {
@@ -1057,7 +1085,9 @@ void TextureCache::Post(std::unique_ptr<Aside> job) {
     {
         std::lock_guard lock(m_asideMutex);
         // What was asked for the same image or text and not begun is for a size it has left.
-        std::erase_if(m_aside, [&job](const std::unique_ptr<Aside>& j) { return j->owner == job->owner && !j->started; });
+        if (job->owner)
+            std::erase_if(m_aside,
+                          [&job](const std::unique_ptr<Aside>& j) { return j->owner == job->owner && !j->started; });
         m_aside.push_back(std::move(job));
     }
     if (!m_worker.joinable()) m_worker = std::thread([this] { WorkAside(); });
@@ -1098,13 +1128,16 @@ void TextureCache::Make(Aside& job) {
     if (!pixels) {
         int width = 0, height = 0;
         bool opaque = false;
-        // A file that changed size since it was first read is not mixed with the pictures made of it.
-        if (!Png::DecodePixels(job.file, MaxPictureSide, job.decoded, width, height, opaque, Png::Origin::Shipped) ||
+        // Read without a word to the log, which is the frame thread's: a file that fails here is
+        // made in the frame, where it is logged. A file that changed size since it was first read
+        // is not mixed with the pictures made of it.
+        std::vector<std::uint8_t> bytes = ReadQuietly(job.file);
+        if (bytes.empty() ||
+            !Png::DecodePixels(bytes, MaxPictureSide, job.decoded, width, height, opaque, Png::Origin::Shipped) ||
             width != job.width || height != job.height) {
             job.failed = true;
             return;
         }
-        Release(job.file);
         job.opaque = opaque || AllOpaqueRgba(job.decoded.data(), job.decoded.size() / 4);
         pixels = job.decoded.data();
     }
@@ -1162,11 +1195,21 @@ bool TextureCache::TakeIn(Aside& job) {
         s.notAside = true;
         return false;
     }
+    bool turned = job.kind == Aside::Kind::Turned;
+    int width = turned ? job.turned.width : job.key.width, height = turned ? job.turned.height : job.key.height;
+    if (!job.owner) {
+        // Made ahead: kept for what it was noted for, while that scene lasts.
+        if (m_pictures.contains(job.key)) return false;
+        MakeRoom(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        TexturePtr t = TextureOf(job.out.data(), width, height);
+        if (!t) return false;
+        Spare spare = job.scene == m_scenes || job.spare == Spare::Kept ? job.spare : Spare::None;
+        KeepPicture(job.key, std::move(t), job.opaque, false)->spare = spare;
+        return true;
+    }
     // The file decoded is the source's copy again, for the next pictures made of it.
     if (!job.decoded.empty() && s.decoded.empty())
         Keep(*job.sprite, s, std::move(job.decoded), job.width, job.height, job.opaque, {});
-    bool turned = job.kind == Aside::Kind::Turned;
-    int width = turned ? job.turned.width : job.key.width, height = turned ? job.turned.height : job.key.height;
     MakeRoom(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     // Drawn at that size (and turn) in this frame.
     auto drawn = m_drawn.find(static_cast<const Image*>(job.owner));

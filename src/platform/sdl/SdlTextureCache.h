@@ -280,10 +280,10 @@ class TextureCache {
         const void* owner = nullptr;
         const Sprite* sprite = nullptr;
         PictureKey key{};
-        // Made from: a source's pixels, or the bytes of its file, decoded by the worker into decoded.
+        // Made from: a source's pixels, or its file, read and decoded by the worker into decoded.
         const std::uint8_t* pixels = nullptr;
         std::shared_ptr<const PixelBytes> held; // the source's pixels, when it let go of them meanwhile
-        std::vector<std::uint8_t> file;
+        std::string file;
         PixelBytes decoded;
         PixelOrder order = PixelOrder::Argb;
         int width = 0, height = 0;
@@ -304,6 +304,9 @@ class TextureCache {
         SDL_Surface* surface = nullptr;
         bool failed = false;
         bool started = false;
+        // A picture made ahead (no owner): what it is kept for, in the scene it was asked in.
+        Spare spare = Spare::None;
+        unsigned scene = 0;
         // The frame (m_draw) it was asked in: taken in by a later one, so that what a frame draws
         // does not depend on how soon the worker is done.
         unsigned asked = 0;
@@ -369,6 +372,9 @@ class TextureCache {
         // Its pictures asked for, made as soon as it is decoded.
         std::vector<Making> pictures;
     };
+    // Has the worker make a picture noted as the scene loaded, not shown yet, whose file found no
+    // room among those decoded together.
+    void MakeAhead(const Requested& request);
     // A locked texture for the picture asked for (its room made already); false when none.
     bool StartMaking(const Requested& request, Making& making);
     // The picture of this sprite nearest to the size among those made, at or a little under it.
@@ -411,6 +417,8 @@ class TextureCache {
     std::condition_variable m_asideDone;
     bool m_asideStop = false;
     std::thread m_worker;
+    // Scenes begun: what was made ahead for an earlier one is not kept for it.
+    unsigned m_scenes = 0;
     // The worker's fonts, its own (a font is used by one thread at a time).
     TTF_Font* m_asideFonts[2] = {nullptr, nullptr};
 };
