@@ -163,6 +163,7 @@ void TextureCache::DropAll() {
         std::lock_guard lock(m_asideMutex);
         std::erase_if(m_aside, [](const std::unique_ptr<Aside>& j) { return !j->started; });
     }
+    m_ahead.clear();
     WaitAside();
     {
         std::lock_guard lock(m_asideMutex);
@@ -1077,7 +1078,8 @@ void TextureCache::MakeAhead(const Requested& r) {
     job->key = r.key;
     job->spare = r.spare;
     job->scene = m_scenes;
-    if (TakeSource(*job, *r.sprite, *r.source)) Post(std::move(job));
+    // Handed to the worker once the scene's first frame is drawn, after what prepares it.
+    if (TakeSource(*job, *r.sprite, *r.source)) m_ahead.push_back(std::move(job));
 }
 
 void TextureCache::Post(std::unique_ptr<Aside> job) {
@@ -1099,8 +1101,11 @@ void TextureCache::WorkAside() {
     for (;;) {
         Aside* job = nullptr;
         m_asideWake.wait(lock, [this, &job] {
+            // Pictures made ahead one at a time, so that their pixels made are never many at once.
+            bool waiting = std::any_of(m_aside.begin(), m_aside.end(),
+                                       [](const std::unique_ptr<Aside>& j) { return j->done.load(); });
             for (const auto& j : m_aside)
-                if (!j->started) {
+                if (!j->started && (j->owner || !waiting)) {
                     job = j.get();
                     break;
                 }
@@ -1145,6 +1150,8 @@ void TextureCache::Make(Aside& job) {
         job.out.resize(static_cast<size_t>(job.key.width) * static_cast<size_t>(job.key.height));
         ResamplePixels(pixels, job.order, job.width, job.height, job.key.width, job.key.height, job.out.data(),
                        job.key.width, job.opaque);
+        // The decoded file of a picture made ahead is not kept (what the scene shows keeps its own).
+        if (!job.owner) Release(job.decoded);
         return;
     }
     PixelWords picture(static_cast<size_t>(job.pictureWidth) * static_cast<size_t>(job.pictureHeight));
@@ -1155,13 +1162,20 @@ void TextureCache::Make(Aside& job) {
 }
 
 int TextureCache::TakeAside() {
+    for (auto& job : m_ahead)
+        Post(std::move(job));
+    m_ahead.clear();
     if (m_aside.empty()) return 0;
     int taken = 0;
-    std::lock_guard lock(m_asideMutex);
-    const auto ready = [this](const std::unique_ptr<Aside>& j) { return j->done && j->asked != m_draw; };
-    for (auto& j : m_aside)
-        if (ready(j) && TakeIn(*j)) ++taken;
-    std::erase_if(m_aside, ready);
+    {
+        std::lock_guard lock(m_asideMutex);
+        const auto ready = [this](const std::unique_ptr<Aside>& j) { return j->done && j->asked != m_draw; };
+        for (auto& j : m_aside)
+            if (ready(j) && TakeIn(*j)) ++taken;
+        std::erase_if(m_aside, ready);
+    }
+    // A picture made ahead waits for the last one to be taken in.
+    m_asideWake.notify_one();
     return taken;
 }
 
@@ -1256,6 +1270,7 @@ void TextureCache::WaitAside() {
 }
 
 void TextureCache::StopAside() {
+    m_ahead.clear();
     {
         std::lock_guard lock(m_asideMutex);
         m_asideStop = true;

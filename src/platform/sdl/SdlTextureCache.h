@@ -416,6 +416,8 @@ class TextureCache {
     std::condition_variable m_asideWake;
     std::condition_variable m_asideDone;
     bool m_asideStop = false;
+    // Pictures to make ahead, noted as the scene loaded: handed to the worker after its first frame.
+    std::vector<std::unique_ptr<Aside>> m_ahead;
     std::thread m_worker;
     // Scenes begun: what was made ahead for an earlier one is not kept for it.
     unsigned m_scenes = 0;
