@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
@@ -68,7 +69,8 @@ Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* frame, std::string fontsDir)
 
 void Drawer::SetRenderer(SDL_Renderer* renderer, SDL_Surface* frame) {
     // A scene being prepared is drawn as an unprepared one: its textures were for the old renderer.
-    if (m_preparer.Busy()) m_prepared.clear();
+    if (Preparing()) m_prepared.clear();
+    m_toPrepare = nullptr;
     m_preparer.Stop();
     m_cache.SetRenderer(renderer);
     m_renderer = renderer;
@@ -105,7 +107,7 @@ void Drawer::SetClip(const Clip& clip) {
 
 void Drawer::Draw(Runtime& runtime, bool exact) {
     // A scene's pictures being prepared are finished first: the frame needs them and the cache.
-    m_preparer.Finish();
+    FinishPreparing();
     m_stats = {};
     m_exact = exact;
     // The cache's clock moves with the game's frames, and at least one step a draw.
@@ -217,13 +219,25 @@ void Drawer::Prepare(Runtime& runtime) {
 }
 
 void Drawer::StartPreparing(Runtime& runtime, ScenePreparer::Clock::time_point now) {
-    CollectScene(runtime);
-    m_cache.PlanCollected();
-    m_preparer.Start(now);
+    FinishPreparing();
+    // Noted in the next frame: the scene stands as it loaded until its pictures are ready.
+    m_toPrepare = &runtime;
+    m_loadedAt = now;
 }
 
 bool Drawer::ContinuePreparing(ScenePreparer::Clock::time_point now) {
-    return m_preparer.Continue(now);
+    if (!m_toPrepare) return m_preparer.Continue(now);
+    // The first frame of the hold notes what the scene draws and makes room for it.
+    Runtime& runtime = *std::exchange(m_toPrepare, nullptr);
+    CollectScene(runtime);
+    m_cache.PlanCollected();
+    m_preparer.Start(m_loadedAt);
+    return true;
+}
+
+void Drawer::FinishPreparing() {
+    if (Runtime* runtime = std::exchange(m_toPrepare, nullptr)) Prepare(*runtime);
+    m_preparer.Finish();
 }
 
 bool Drawer::Command::SameLook(const Command& o) const {

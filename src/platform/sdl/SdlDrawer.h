@@ -62,13 +62,14 @@ class Drawer {
     // tween to grow, off the screen) are made ahead at the size they will show at, and kept until
     // the next scene loads (those of objects kept from scene to scene, while the budget holds them).
     void Prepare(Runtime& runtime);
-    // Prepare spread over the frames that follow (a window): the pictures are noted now, and
-    // made by ContinuePreparing, a slice a frame, while Preparing holds. A frame drawn before
-    // they are ready makes what is left first. now: when the scene loaded.
+    // Prepare spread over the frames that follow (a window), while Preparing holds: the first
+    // ContinuePreparing notes what the scene draws, the next ones make it, a slice a frame. The
+    // runtime is not to be stepped meanwhile. A frame drawn before the pictures are ready makes
+    // what is left first. now: when the scene loaded.
     void StartPreparing(Runtime& runtime, ScenePreparer::Clock::time_point now);
     // False once the scene's pictures are ready (or it has been held long enough).
     bool ContinuePreparing(ScenePreparer::Clock::time_point now);
-    bool Preparing() const { return m_preparer.Busy(); }
+    bool Preparing() const { return m_toPrepare || m_preparer.Busy(); }
 
     struct Stats {
         int images = 0;
@@ -148,6 +149,8 @@ class Drawer {
     void Collect(bool newScene, const SceneObject* ahead, bool makeAhead);
     // The walk of Prepare.
     void CollectScene(Runtime& runtime);
+    // Makes what is left of a scene's preparation at once.
+    void FinishPreparing();
     // Takes the renderer's output size as the screen; true when it differs from the last one.
     bool MeasureScreen();
     void DrawImage(const Image& image, const Affine& world, float alpha, const Clip& clip);
@@ -173,6 +176,9 @@ class Drawer {
     TextureCache m_cache;
     // After the cache: its workers are done with the cache before the cache goes.
     ScenePreparer m_preparer{m_cache};
+    // A scene loaded and not yet noted for its preparation; when it loaded.
+    Runtime* m_toPrepare = nullptr;
+    ScenePreparer::Clock::time_point m_loadedAt;
     Blender m_blender;
     Color m_clear{0, 0, 0, 1};
     int m_height = 0;

@@ -466,13 +466,22 @@ TEST(ScenePreparer, ANewRendererOrTheEndMidHoldGivesUpTheHoldCleanly) {
     // A resize: the textures made so far were for the old renderer; the scene draws as unprepared.
     w.d.drawer->StartPreparing(w.d.rt, loaded);
     w.d.drawer->ContinuePreparing(loaded);
+    w.d.drawer->ContinuePreparing(loaded);
     w.d.drawer->SetRenderer(w.d.screen.Renderer(), w.d.screen.Frame());
     EXPECT_FALSE(w.d.drawer->Preparing());
     w.Find("Canvas/Popup").Rect().SetLocalScale({1, 1, 1});
     w.d.drawer->Draw(w.d.rt);
     EXPECT_EQ(w.d.At(320, 120), (Rgb{0, 160, 255}));
+    // A frame drawn mid-hold (a screenshot) makes what is left first, as the scene would have it.
+    ASSERT_TRUE(w.d.rt.LoadSceneNow("waiting"));
+    w.d.drawer->StartPreparing(w.d.rt, loaded);
+    w.d.drawer->ContinuePreparing(loaded);
+    w.d.drawer->Draw(w.d.rt);
+    EXPECT_FALSE(w.d.drawer->Preparing());
+    EXPECT_EQ(w.d.drawer->CachedPictures(), 3u) << "the popup, the star and the sign";
     // Quitting mid-hold: the drawer goes with its workers.
     w.d.drawer->StartPreparing(w.d.rt, loaded);
+    w.d.drawer->ContinuePreparing(loaded);
     w.d.drawer->ContinuePreparing(loaded);
     w.d.drawer.reset();
 }
