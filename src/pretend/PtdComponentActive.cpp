@@ -31,7 +31,7 @@ void PtdComponentActive::OnLoaded() {
     if (Owner()->ObjectData().TryGetInt(ActivityKey(ComponentId()), flag)) m_isActive = flag == 1;
 }
 
-bool PtdComponentActive::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+bool PtdComponentActive::SwitchActivity(const BaseSenderEv& ev, EventScope scope) {
     for (const ActivatorEv& a : m_activateEvs) {
         if (!a.Matches(ev, scope)) continue;
         m_isActive = a.m_flag;

@@ -21,7 +21,9 @@ class PtdComponentActive : public PtdComponentBase, public virtual IActiveCompon
     void SetIsActive(bool active) override { m_isActive = active; }
     void BroadcastEvent(const BaseSenderEv& ev) override;
     // The activator receivers: true when one matched and set the activity.
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
+        return m_activatorMayMatch && SwitchActivity(ev, scope);
+    }
     // True for a component that watches every broadcast (a journal, a trace) instead of reacting
     // through its receivers: every event is offered to it.
     virtual bool HearsEveryEvent() const { return false; }
@@ -38,7 +40,13 @@ class PtdComponentActive : public PtdComponentBase, public virtual IActiveCompon
     IGameController* m_gameController = nullptr;
 
   private:
+    friend class PtdEventListeners;
+    bool SwitchActivity(const BaseSenderEv& ev, EventScope scope);
+
     bool m_isActive = false;
+    // Cleared by the listener index only while it asks this component about an event that none
+    // of its activators waits for, so the reaction does not read them.
+    bool m_activatorMayMatch = true;
 };
 
 } // namespace Talvero

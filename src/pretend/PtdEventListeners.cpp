@@ -41,14 +41,27 @@ void PtdEventListeners::Build(const std::vector<PtdObject*>& objects) {
             bool general = !active || active->HearsEveryEvent();
             const size_t firstKeyed = m_scratch.size();
             if (!general) {
+                const ActivatorEv* activators = active->m_activateEvs.data();
+                const ActivatorEv* activatorsEnd = activators + active->m_activateEvs.size();
+                size_t activatorsSeen = 0;
                 for (const BaseReceiverEv* r : m_collector.Collect(*active)) {
                     if (r->m_compareEvType != ComparisonType::Match) {
                         general = true;
                         break;
                     }
+                    const bool isActivator = std::any_of(activators, activatorsEnd,
+                                                         [r](const ActivatorEv& a) { return &a == r; });
+                    activatorsSeen += isActivator ? 1 : 0;
                     // A receiver of no scope never matches.
-                    if (IsScope(r->m_type)) m_scratch.push_back({r->EventKey(), ReceiverEntry(*r)});
+                    if (!IsScope(r->m_type)) continue;
+                    Entry e = ReceiverEntry(*r);
+                    e.activatorWaits = isActivator;
+                    m_scratch.push_back({r->EventKey(), e});
                 }
+                // Activators the fields do not show: the component asks them itself.
+                if (activatorsSeen != active->m_activateEvs.size())
+                    for (size_t i = firstKeyed; i < m_scratch.size(); ++i)
+                        m_scratch[i].entry.activatorWaits = true;
             }
             Entry self{};
             self.component = active ? static_cast<void*>(active) : static_cast<void*>(comp);
@@ -79,6 +92,14 @@ void PtdEventListeners::Build(const std::vector<PtdObject*>& objects) {
                a.entry.test == b.entry.test && a.entry.senderKey == b.entry.senderKey;
     };
     std::stable_sort(m_scratch.begin(), m_scratch.end(), order);
+    // Every entry of a component under a number tells whether one of its activators waits for it.
+    for (size_t i = 0, j = 0; i < m_scratch.size(); i = j) {
+        bool activatorWaits = false;
+        for (j = i; j < m_scratch.size() && !order(m_scratch[i], m_scratch[j]); ++j)
+            activatorWaits = activatorWaits || m_scratch[j].entry.activatorWaits;
+        for (size_t k = i; k < j; ++k)
+            m_scratch[k].entry.activatorWaits = activatorWaits;
+    }
     m_scratch.erase(std::unique(m_scratch.begin(), m_scratch.end(), same), m_scratch.end());
 
     size_t keys = 0;
@@ -171,10 +192,15 @@ void PtdEventListeners::Offer(const std::vector<PtdObject*>& objects, PtdObject*
             }
         }
         asked = e.position;
-        if (e.test == SenderTest::AlwaysForeign)
+        if (e.test == SenderTest::AlwaysForeign) {
             obj->OfferEvent(*static_cast<IActiveComponent*>(e.component), ev, scope);
-        else
-            obj->OfferEvent(*static_cast<PtdComponentActive*>(e.component), ev, scope);
+        } else {
+            // Objects are destroyed after the frame, never inside a reaction.
+            auto* active = static_cast<PtdComponentActive*>(e.component);
+            active->m_activatorMayMatch = e.test == SenderTest::Always || e.activatorWaits;
+            obj->OfferEvent(*active, ev, scope);
+            active->m_activatorMayMatch = true;
+        }
         // A receiver made, copied or destroyed by the reaction, here or in a nested broadcast:
         // go on after this component in the index as it is now.
         if (IsStale()) Build(objects);

@@ -66,6 +66,8 @@ class PtdEventListeners {
         // The receiver's EventScope.
         uint8_t scope;
         SenderTest test;
+        // An activator of the component waits for this id, or the index cannot tell.
+        bool activatorWaits;
     };
     static_assert(sizeof(Entry) == 32);
     struct KeyedEntry {

@@ -177,29 +177,47 @@ TEST(Dispatch, NestedBroadcastCompletesBeforeTheOuterGoesOn) {
 }
 
 TEST(Dispatch, ActivatorsSwitchAComponentAndInactiveOnesMissEvents) {
-    CodeScene s;
-    s.Obj("Lamp");
-    s.Obj("Switch");
-    s.Start();
-    Probe& lamp = s.ProbeOf("Lamp");
-    lamp.m_activateEvs = {Activator(EventScope::Global, "ev_off", false),
-                          Activator(EventScope::Global, "ev_on", true)};
-    lamp.m_receivers = {Receiver(EventScope::Global, "ev_", ComparisonType::StartsWith)};
-    Probe& sw = s.ProbeOf("Switch");
-    Calls().clear();
-
-    sw.Send(BaseSenderEv("sw", "ev_blink"));
-    sw.Send(BaseSenderEv("sw", "ev_off"));
-    EXPECT_FALSE(lamp.IsActive());
-    sw.Send(BaseSenderEv("sw", "ev_blink"));
-    sw.Send(BaseSenderEv("sw", "ev_on"));
-    sw.Send(BaseSenderEv("sw", "ev_blink"));
-    EXPECT_TRUE(lamp.IsActive());
+    struct Case {
+        const char* what;
+        std::vector<BaseReceiverEv> receivers;
+        Strings heard;
+    };
     // The activator that switches it on lets the same event reach the receivers too.
-    EXPECT_EQ(Calls(), (Strings{"Lamp got ev_blink#0", "Lamp got ev_on#0", "Lamp got ev_blink#0"}));
-    std::string v;
-    ASSERT_TRUE(s.Find("Lamp")->GetComponent<PtdObject>()->ObjectData().TryGetString("active0", v));
-    EXPECT_EQ(v, "1");
+    const Case cases[] = {
+        {"receivers asked every event",
+         {Receiver(EventScope::Global, "ev_", ComparisonType::StartsWith)},
+         {"Lamp got ev_blink#0", "Lamp got ev_on#0", "Lamp got ev_blink#0"}},
+        {"receivers listed by id",
+         {Receiver(EventScope::Global, "ev_blink"), Receiver(EventScope::Global, "ev_on")},
+         {"Lamp got ev_blink#0", "Lamp got ev_on#1", "Lamp got ev_blink#0"}},
+    };
+    for (const Case& c : cases) {
+        CodeScene s;
+        s.Obj("Lamp");
+        s.Obj("Switch");
+        s.Start();
+        Probe& lamp = s.ProbeOf("Lamp");
+        lamp.m_activateEvs = {Activator(EventScope::Global, "ev_off", false),
+                              Activator(EventScope::Global, "ev_on", true)};
+        lamp.m_receivers = c.receivers;
+        Probe& sw = s.ProbeOf("Switch");
+        Calls().clear();
+
+        sw.Send(BaseSenderEv("sw", "ev_blink"));
+        sw.Send(BaseSenderEv("sw", "ev_off"));
+        EXPECT_FALSE(lamp.IsActive()) << c.what;
+        sw.Send(BaseSenderEv("sw", "ev_blink"));
+        sw.Send(BaseSenderEv("sw", "ev_on"));
+        sw.Send(BaseSenderEv("sw", "ev_blink"));
+        EXPECT_TRUE(lamp.IsActive()) << c.what;
+        EXPECT_EQ(Calls(), c.heard) << c.what;
+        std::string v;
+        ASSERT_TRUE(s.Find("Lamp")->GetComponent<PtdObject>()->ObjectData().TryGetString("active0", v));
+        EXPECT_EQ(v, "1");
+        // Asked outside a broadcast, the component reads its activators itself.
+        lamp.OnReceiveEvent(BaseSenderEv("sw", "ev_off"), EventScope::Global);
+        EXPECT_FALSE(lamp.IsActive()) << c.what;
+    }
 }
 
 TEST(Dispatch, UnsendableEventsGoNowhere) {
