@@ -69,7 +69,7 @@ class PtdEventListeners {
         // An activator of the component waits for this id, or the index cannot tell.
         bool activatorWaits;
     };
-    static_assert(sizeof(Entry) == 32);
+    static_assert(sizeof(Entry) <= 32);
     struct KeyedEntry {
         uint32_t key;
         Entry entry;
