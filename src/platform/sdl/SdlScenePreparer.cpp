@@ -1,12 +1,18 @@
 #include "platform/sdl/SdlScenePreparer.h"
 
 #include "platform/sdl/SdlTextureCache.h"
+#include "platform/sdl/SdlThreads.h"
 
 namespace Platform::Sdl {
 
 template <class Work>
 void ScenePreparer::RunOnWorker(Work&& work) {
     m_done = false;
+    if (!CanStartThreads()) {
+        work();
+        m_done = true;
+        return;
+    }
     m_worker = std::thread([this, work = std::forward<Work>(work)] {
         work();
         m_done = true;

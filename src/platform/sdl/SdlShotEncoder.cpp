@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlShotEncoder.h"
+#include "platform/sdl/SdlThreads.h"
 
 #include <utility>
 
@@ -29,7 +30,7 @@ std::vector<std::uint8_t> ShotEncoder::Buffer() {
 void ShotEncoder::Encode(std::string file, std::vector<std::uint8_t> rgb, int width, int height) {
     Job job{std::move(file), std::move(rgb), width, height};
     // The thread starts with the first shot: most runs take none.
-    if (!m_thread.joinable() && std::thread::hardware_concurrency() > 1) m_thread = std::thread([this] { Run(); });
+    if (!m_thread.joinable() && CanStartThreads()) m_thread = std::thread([this] { Run(); });
     if (!m_thread.joinable()) {
         Compress(job);
         return;

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlTextureCache.h"
+#include "platform/sdl/SdlThreads.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -1091,6 +1092,14 @@ void TextureCache::Post(std::unique_ptr<Aside> job) {
             std::erase_if(m_aside,
                           [&job](const std::unique_ptr<Aside>& j) { return j->owner == job->owner && !j->started; });
         m_aside.push_back(std::move(job));
+    }
+    if (!CanStartThreads()) {
+        // Made now, and taken in at the frame's end as the worker's would be.
+        Aside& now = *m_aside.back();
+        now.started = true;
+        Make(now);
+        now.done = true;
+        return;
     }
     if (!m_worker.joinable()) m_worker = std::thread([this] { WorkAside(); });
     m_asideWake.notify_one();
