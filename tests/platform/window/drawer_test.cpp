@@ -324,6 +324,9 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeFrame) {
     tex->rgba.assign(64, 255);
     Sprite* made = s.rt->GetResources().AddSprite("made/white", tex);
     auto same = [&](const char* when) {
+        // What the caches' workers make is taken in by both in the same frame.
+        s.drawer->WaitAside();
+        full.WaitAside();
         Picture a = s.Draw();
         full.Draw(*s.rt);
         Picture b;
