@@ -83,7 +83,8 @@ void PtdEventListeners::Build(const std::vector<PtdObject*>& objects) {
     }
     m_generalCount = m_entries.size();
 
-    // By number, then position; receivers of one component that test the same are listed once.
+    // By number, then position; receivers of one component side by side that test the same are
+    // listed once.
     auto order = [](const KeyedEntry& a, const KeyedEntry& b) {
         return a.key != b.key ? a.key < b.key : a.entry.position < b.entry.position;
     };
@@ -91,7 +92,19 @@ void PtdEventListeners::Build(const std::vector<PtdObject*>& objects) {
         return a.key == b.key && a.entry.position == b.entry.position && a.entry.scope == b.entry.scope &&
                a.entry.test == b.entry.test && a.entry.senderKey == b.entry.senderKey;
     };
-    std::stable_sort(m_scratch.begin(), m_scratch.end(), order);
+    // Counted out by number; within one, the positions stay in delivery order.
+    uint32_t maxKey = 0;
+    for (const KeyedEntry& k : m_scratch)
+        maxKey = std::max(maxKey, k.key);
+    m_keyStarts.assign(m_scratch.empty() ? 0 : static_cast<size_t>(maxKey) + 2, 0);
+    for (const KeyedEntry& k : m_scratch)
+        ++m_keyStarts[k.key + 1];
+    for (size_t k = 1; k < m_keyStarts.size(); ++k)
+        m_keyStarts[k] += m_keyStarts[k - 1];
+    m_sorted.resize(m_scratch.size());
+    for (const KeyedEntry& k : m_scratch)
+        m_sorted[m_keyStarts[k.key]++] = k;
+    m_scratch.swap(m_sorted);
     // Every entry of a component under a number tells whether one of its activators waits for it.
     for (size_t i = 0, j = 0; i < m_scratch.size(); i = j) {
         bool activatorWaits = false;
@@ -106,7 +119,6 @@ void PtdEventListeners::Build(const std::vector<PtdObject*>& objects) {
     for (size_t i = 0; i < m_scratch.size(); ++i)
         if (i == 0 || m_scratch[i].key != m_scratch[i - 1].key) ++keys;
     m_entries.reserve(m_generalCount * (keys + 1) + m_scratch.size());
-    const uint32_t maxKey = m_scratch.empty() ? 0 : m_scratch.back().key;
     m_spans.assign(m_scratch.empty() ? 0 : static_cast<size_t>(maxKey) + 1,
                    Span{0, static_cast<uint32_t>(m_generalCount)});
     // Each number's exact receivers merged with the general list in delivery order.

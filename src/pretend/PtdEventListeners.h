@@ -92,6 +92,8 @@ class PtdEventListeners {
     std::vector<Span> m_spans;
     size_t m_generalCount = 0;
     std::vector<KeyedEntry> m_scratch;
+    std::vector<KeyedEntry> m_sorted;
+    std::vector<uint32_t> m_keyStarts;
     ReceiverCollector m_collector;
     uint64_t m_generation = 0;
     uint64_t m_builds = 0;
