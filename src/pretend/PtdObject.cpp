@@ -166,13 +166,6 @@ void PtdObject::OnLoad(SaveObjectData data) {
         m_rootTransform->SetAnchoredPosition(Platform::Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
-bool PtdObject::IsSibling(const PtdObject* other) const {
-    if (!other) return false;
-    if (other->m_parent == this) return true;
-    if (m_parent && other->m_parent && m_parent == other->m_parent) return true;
-    return !other->m_parent && m_parent == other;
-}
-
 void PtdObject::InitGestureHandler() {
     if (!m_gestures) m_gestures = std::make_unique<CGestureHandler>(*Script::Owner());
 }

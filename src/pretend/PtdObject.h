@@ -83,7 +83,13 @@ class PtdObject : public Platform::Script {
     const SaveObjectData& OnSave();
     void OnLoad(SaveObjectData data);
     // Seen from this object receiving an event sent by other's object.
-    bool IsSibling(const PtdObject* other) const;
+    // Inline: a broadcast asks it of every object that listens.
+    bool IsSibling(const PtdObject* other) const {
+        if (!other) return false;
+        if (other->m_parent == this) return true;
+        if (m_parent && other->m_parent && m_parent == other->m_parent) return true;
+        return !other->m_parent && m_parent == other;
+    }
     void InitGestureHandler();
 
   private:
