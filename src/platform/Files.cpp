@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,7 +109,31 @@ static void SyncFolder(const fs::path& dir) {
     if (fd >= 0) ::close(fd);
 }
 
+// Whether path is a regular file of exactly these bytes; read without a word, any failure being
+// a no.
+static bool Holds(const std::string& path, const char* data, size_t size) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == size;
+    char chunk[4096];
+    size_t done = 0;
+    while (same && done < size) {
+        ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, size - done));
+        if (n < 0 && errno == EINTR) continue;
+        same = n > 0 && std::memcmp(chunk, data + done, static_cast<size_t>(n)) == 0;
+        if (same) done += static_cast<size_t>(n);
+    }
+    // Nothing more than the file's size said.
+    same = same && ::read(fd, chunk, 1) == 0;
+    ::close(fd);
+    return same;
+}
+
 static bool WriteAtomically(const std::string& path, const char* data, size_t size) {
+    // A file that already holds these bytes stays as it is: writing it again would only wait for
+    // the disk twice more (saves rewrite every file, most of them unchanged).
+    if (Holds(path, data, size)) return true;
     fs::path target(path);
     fs::path dir = FolderOf(target);
     std::string tmpl = (dir / (TemporaryPrefix(target) + std::string(TemporarySuffixLength, 'X'))).string();

@@ -20,7 +20,8 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
                                                       std::size_t maxBytes = DefaultReadLimit);
 // Writes go to a temporary file in the same folder which then replaces the target, so a crash
 // mid-write leaves the old content intact.
-// Once renamed, the folder is synced too, so that a power cut keeps the new file.
+// Once renamed, the folder is synced too, so that a power cut keeps the new file. A file that
+// already holds exactly the bytes to write is left alone.
 bool WriteAllText(const std::string& path, std::string_view text);
 bool WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Removes the temporary files that writes to path leave when the process dies between writing

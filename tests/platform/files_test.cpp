@@ -100,6 +100,38 @@ TEST(Files, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
     fs::remove_all(dir);
 }
 
+TEST(Files, AWriteOfWhatTheFileHoldsLeavesItAlone) {
+    auto dir = PlatformTest::TempDir("files_same");
+    std::string path = Files::Combine(dir.string(), "save.txt");
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    ASSERT_TRUE(Files::WriteAllText(path, "cart: 3 apples"));
+    struct Case {
+        const char* text;
+        bool replaced;
+    };
+    // The same bytes; the same size but other bytes; longer; shorter; empty; empty again.
+    for (const Case& c : {Case{"cart: 3 apples", false}, Case{"cart: 4 apples", true}, Case{"cart: 4 apples!", true},
+                          Case{"cart", true}, Case{"", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.text);
+        auto before = inode();
+        ASSERT_TRUE(Files::WriteAllText(path, c.text));
+        EXPECT_EQ(Files::ReadAllText(path).value(), c.text);
+        EXPECT_EQ(inode() != before, c.replaced);
+    }
+    // A file bigger than one read, differing only in its last byte, is written.
+    std::string big(10000, 'x');
+    ASSERT_TRUE(Files::WriteAllText(path, big));
+    big.back() = 'y';
+    auto before = inode();
+    ASSERT_TRUE(Files::WriteAllText(path, big));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(Files::ReadAllText(path).value(), big);
+    fs::remove_all(dir);
+}
+
 TEST(Files, DataFolderFollowsXdgAndIsCreated) {
     auto dir = PlatformTest::TempDir("xdg");
     setenv("XDG_DATA_HOME", dir.string().c_str(), 1);
