@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
 #include "platform/Script.h"
+#include "platform/Threads.h"
 #include "platform/UiRect.h"
 
 namespace Platform {
@@ -27,6 +30,12 @@ void Runtime::CallOnDestroy(SceneObject& obj, Runtime& rt) {
     for (size_t i = 0; i < obj.ChildCount(); ++i)
         CallOnDestroy(*obj.Child(i), rt);
 }
+
+struct Runtime::SceneRead {
+    std::string name;
+    std::optional<std::string> text;
+    std::future<nlohmann::json> doc;
+};
 
 Runtime::Runtime(RuntimeOptions options)
     : m_options(std::move(options)), m_resources(m_options.assetsDir), m_screenSize(m_options.screenSize) {
@@ -104,6 +113,22 @@ int Runtime::BuildIndexOf(std::string_view sceneName) const {
 
 void Runtime::LoadScene(std::string_view name) {
     m_pendingScene = std::string(name);
+    StartReadingScene(m_pendingScene);
+}
+
+void Runtime::StartReadingScene(const std::string& name) {
+    // Read now and parsed beside the rest of the frame (the lobby's file takes a millisecond or
+    // more), to be taken at the frame's end; on the spot there where no thread can start.
+    if (m_sceneRead && m_sceneRead->name == name) return;
+    auto read = std::make_unique<SceneRead>();
+    read->name = name;
+    read->text = Files::ReadAllText(m_options.assetsDir + "/scenes/" + name + ".json");
+    if (read->text) {
+        const std::string* text = &*read->text;
+        read->doc = std::async(CanStartThreads() ? std::launch::async : std::launch::deferred,
+                               [text] { return nlohmann::json::parse(*text, nullptr, false); });
+    }
+    m_sceneRead = std::move(read);
 }
 
 void Runtime::LoadScene(int buildIndex) {
@@ -124,12 +149,13 @@ void Runtime::ReplaceScene(const std::string& name) {
 
 bool Runtime::ReplaceSceneNow(const std::string& name) {
     std::string file = m_options.assetsDir + "/scenes/" + name + ".json";
-    auto text = Files::ReadAllText(file);
-    if (!text) {
+    StartReadingScene(name);
+    std::unique_ptr<SceneRead> read = std::move(m_sceneRead);
+    if (!read->text) {
         Log::Error("scene '" + name + "' not found (" + file + ")");
         return false;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json doc = read->doc.get();
     if (doc.is_discarded()) {
         Log::Error(file + ": the scene file is not valid JSON");
         return false;

@@ -141,6 +141,10 @@ class Runtime {
     std::vector<std::string> m_buildList;
     SceneInfo m_activeScene;
     std::string m_pendingScene;
+    // The file of the scene asked for, parsed on a thread of its own while its frame goes on.
+    struct SceneRead;
+    std::unique_ptr<SceneRead> m_sceneRead;
+    void StartReadingScene(const std::string& name);
     struct Listener {
         int id;
         std::function<void(const SceneInfo&)> fn;

@@ -55,6 +55,34 @@ TEST_F(Scenes, LoadAtEndOfFrameAnnouncesIndexAfterAwakeBeforeStart) {
     EXPECT_EQ(Calls().front(), "shelf.Start");
 }
 
+TEST_F(Scenes, TheLastSceneAskedForInAFrameLoadsAtItsEnd) {
+    ASSERT_TRUE(rt.LoadSceneNow("first"));
+    rt.Step(1 / 60.f);
+    // Asked for again and again in one frame: the last wins.
+    rt.LoadScene("second");
+    rt.LoadScene("first");
+    rt.LoadScene("second");
+    rt.Step(1 / 60.f);
+    EXPECT_EQ(rt.ActiveScene().name, "second");
+    EXPECT_NE(rt.FindObject("Canvas/Shelf/Apple"), nullptr);
+
+    // One loaded at once meanwhile does not stand in for the one asked for.
+    rt.LoadScene("first");
+    ASSERT_TRUE(rt.LoadSceneNow("second"));
+    EXPECT_EQ(rt.ActiveScene().name, "second");
+    rt.Step(1 / 60.f);
+    EXPECT_EQ(rt.ActiveScene().name, "first");
+    EXPECT_NE(rt.FindObject("Old"), nullptr);
+
+    // A scene that is not there keeps the one playing, said at the frame's end.
+    rt.LoadScene("missing");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    rt.Step(1 / 60.f);
+    EXPECT_TRUE(log.Contains("scene 'missing' not found"));
+    EXPECT_EQ(rt.ActiveScene().name, "first");
+    EXPECT_NE(rt.FindObject("Old"), nullptr);
+}
+
 TEST_F(Scenes, TemplateInstancesTakeOverridesAndResolveTheirOwnReferences) {
     ASSERT_TRUE(rt.LoadSceneNow("second"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);

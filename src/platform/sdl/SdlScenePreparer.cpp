@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlScenePreparer.h"
 
 #include "platform/sdl/SdlTextureCache.h"
-#include "platform/sdl/SdlThreads.h"
+#include "platform/Threads.h"
 
 namespace Platform::Sdl {
 

@@ -1,5 +1,5 @@
 #include "platform/sdl/SdlShotEncoder.h"
-#include "platform/sdl/SdlThreads.h"
+#include "platform/Threads.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #include "platform/sdl/SdlTextureCache.h"
-#include "platform/sdl/SdlThreads.h"
+#include "platform/Threads.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
