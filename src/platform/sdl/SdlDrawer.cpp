@@ -52,7 +52,7 @@ Affine RestWorld(const UiRect& rect, bool& scaledToNothing) {
 // At most this many changed regions a frame; more are joined.
 constexpr size_t MaxChanges = 8;
 // Changes over more of the screen than this draw the whole frame.
-constexpr double MaxChangedShare = 0.5;
+constexpr double MaxChangedShare = 0.75;
 
 } // namespace
 
