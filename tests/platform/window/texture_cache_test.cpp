@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -37,6 +38,23 @@ std::shared_ptr<Texture> Solid(int size, std::uint8_t r, std::uint8_t g, std::ui
         t->rgba[i + 3] = 255;
     }
     return t;
+}
+
+// A folder of assets for Drawn: the scenes in build order, each a 640 x 360 canvas holding the
+// children given (a JSON array), and resources/pics for their pictures.
+std::string SceneFolder(const char* name, const std::vector<std::pair<std::string, std::string>>& scenes) {
+    std::string dir = FreshDir(name);
+    std::filesystem::create_directories(dir + "/scenes");
+    std::filesystem::create_directories(dir + "/resources/pics");
+    std::string build;
+    for (const auto& [scene, children] : scenes) {
+        build += (build.empty() ? "\"" : ", \"") + scene + "\"";
+        WriteText(dir + "/scenes/" + scene + ".json", R"({"objects": [{"name": "Canvas",
+            "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
+            "children": )" + children + "}]}");
+    }
+    WriteText(dir + "/scenes/build.json", "{\"scenes\": [" + build + "]}");
+    return dir;
 }
 
 // A scene drawn in memory at 640 x 360, its first scene loaded.
@@ -118,14 +136,8 @@ TEST(TextureCache, HoldsItsBudgetLettingGoOfThePicturesUsedLongestAgoButNeverOfT
 TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
     // A picture big enough (1.4 MB decoded) to be let go soon after it is used; between the
     // scene's load and its first frame its file goes away and the image is laid out anew.
-    std::string dir = FreshDir("prepared");
-    std::filesystem::create_directories(dir + "/scenes");
-    std::filesystem::create_directories(dir + "/resources/pics");
-    WriteText(dir + "/scenes/build.json", R"({"scenes": ["big"]})");
-    WriteText(dir + "/scenes/big.json", R"({"objects": [{"name": "Canvas",
-        "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
-        "children": [{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
-                      "scripts": [{"type": "Image", "m_sprite": "pics/big"}]}]}]})");
+    std::string dir = SceneFolder("prepared", {{"big", R"([{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
+                                                           "scripts": [{"type": "Image", "m_sprite": "pics/big"}]}])"}});
     std::string file = dir + "/resources/pics/big.png";
     ASSERT_TRUE(Files::WriteAllBytes(file, Png::Encode(*Solid(600, 0, 160, 255))));
     Drawn d(dir);
@@ -140,17 +152,11 @@ TEST(TextureCache, PicturesDecodedAsTheSceneLoadsAreDrawnInItsFirstFrame) {
 TEST(TextureCache, AFileThatFailsToDecodeAmongAScenesFilesIsLoggedAndTheOthersAreDrawn) {
     // The damaged file's header is whole (the sprite has its size) but its pixel data does not
     // inflate.
-    std::string dir = FreshDir("damaged");
-    std::filesystem::create_directories(dir + "/scenes");
-    std::filesystem::create_directories(dir + "/resources/pics");
-    WriteText(dir + "/scenes/build.json", R"({"scenes": ["two"]})");
-    WriteText(dir + "/scenes/two.json", R"({"objects": [{"name": "Canvas",
-        "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
-        "children": [
+    std::string dir = SceneFolder("damaged", {{"two", R"([
           {"name": "Good", "rect": {"m_sizeDelta": [100, 100], "m_anchoredPosition": [-150, 0]},
            "scripts": [{"type": "Image", "m_sprite": "pics/good"}]},
           {"name": "Bad", "rect": {"m_sizeDelta": [100, 100], "m_anchoredPosition": [150, 0]},
-           "scripts": [{"type": "Image", "m_sprite": "pics/bad"}]}]}]})");
+           "scripts": [{"type": "Image", "m_sprite": "pics/bad"}]}])"}});
     ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/good.png", Png::Encode(*Solid(200, 0, 160, 255))));
     std::vector<std::uint8_t> bad = Png::Encode(*Solid(200, 255, 80, 0));
     auto idat = std::search(bad.begin(), bad.end(), std::begin("IDAT"), std::end("IDAT") - 1);
@@ -173,15 +179,11 @@ TEST(TextureCache, AFileThatFailsToDecodeAmongAScenesFilesIsLoggedAndTheOthersAr
 TEST(TextureCache, KeepsPicturesBetweenFramesDrawnFarApartAndForASceneThatComesBack) {
     // Two scenes of one big picture each (1.4 MB decoded: let go soon after use), drawn as a
     // headless run draws them: hundreds of frames apart.
-    std::string dir = FreshDir("comeback");
-    std::filesystem::create_directories(dir + "/scenes");
-    std::filesystem::create_directories(dir + "/resources/pics");
-    WriteText(dir + "/scenes/build.json", R"({"scenes": ["a", "b"]})");
-    for (const char* name : {"a", "b"})
-        WriteText(dir + "/scenes/" + name + ".json", std::string(R"({"objects": [{"name": "Canvas",
-            "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
-            "children": [{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
-                          "scripts": [{"type": "Image", "m_sprite": "pics/)") + name + R"("}]}]}]})");
+    auto big = [](const std::string& picture) {
+        return R"([{"name": "Big", "rect": {"m_sizeDelta": [300, 300]},
+                    "scripts": [{"type": "Image", "m_sprite": "pics/)" + picture + R"("}]}])";
+    };
+    std::string dir = SceneFolder("comeback", {{"a", big("a")}, {"b", big("b")}});
     ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/a.png", Png::Encode(*Solid(600, 0, 160, 255))));
     ASSERT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/b.png", Png::Encode(*Solid(600, 255, 80, 0))));
     Drawn d(dir);
@@ -219,13 +221,7 @@ TEST(TextureCache, KeepsPicturesBetweenFramesDrawnFarApartAndForASceneThatComesB
 struct Waiting {
     Waiting() : dir(MakeAssets()), d(dir) {}
     static std::string MakeAssets() {
-        std::string dir = FreshDir("ahead");
-        std::filesystem::create_directories(dir + "/scenes");
-        std::filesystem::create_directories(dir + "/resources/pics");
-        WriteText(dir + "/scenes/build.json", R"({"scenes": ["waiting", "next"]})");
-        WriteText(dir + "/scenes/waiting.json", R"({"objects": [{"name": "Canvas",
-            "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}],
-            "children": [
+        std::string dir = SceneFolder("ahead", {{"waiting", R"([
               {"name": "Popup", "rect": {"m_sizeDelta": [300, 200], "m_localScale": [0, 0, 1]},
                "scripts": [{"type": "Image", "m_sprite": "pics/popup"}],
                "children": [{"name": "Label", "rect": {"m_sizeDelta": [280, 60]},
@@ -236,9 +232,8 @@ struct Waiting {
               {"name": "Sign", "rect": {"m_anchoredPosition": [250, 120], "m_sizeDelta": [90, 60]},
                "scripts": [{"type": "FadeGroup", "m_alpha": 0}],
                "children": [{"name": "Board", "rect": {"m_sizeDelta": [90, 60]},
-                             "scripts": [{"type": "Image", "m_sprite": "pics/sign"}]}]}]}]})");
-        WriteText(dir + "/scenes/next.json", R"({"objects": [{"name": "Canvas",
-            "scripts": [{"type": "Canvas"}, {"type": "CanvasScaler", "m_referenceResolution": [640, 360]}]}]})");
+                             "scripts": [{"type": "Image", "m_sprite": "pics/sign"}]}]}])"},
+                                                {"next", "[]"}});
         EXPECT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/popup.png", Png::Encode(*Solid(600, 0, 160, 255))));
         EXPECT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/star.png", Png::Encode(*Solid(96, 255, 200, 0))));
         EXPECT_TRUE(Files::WriteAllBytes(dir + "/resources/pics/sign.png", Png::Encode(*Solid(120, 200, 0, 0))));
